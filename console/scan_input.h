@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "console/byte_source.h"
+
+namespace norvale {
+
+enum class ScanFailure {
+  none,
+  end_of_input,  // the input ended before an operand began
+  syntax,        // the number token is malformed
+  range,         // the number token overflows a double
+  read,          // the stream reported an error
+};
+
+struct ScanOutcome {
+  int count;  // operands stored: 0, 1 or 2
+  ScanFailure failure;
+};
+
+// Reads a word into tfunction, then a number into x, in one pass. An operand is
+// stored only when it is complete; one that is not keeps its value. Nothing
+// beyond the character that ends the number is taken from the source.
+ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource source = ReadStandardInputByte);
+
+}  // namespace norvale

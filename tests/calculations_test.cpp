@@ -1,0 +1,126 @@
+#include "calculation/calculations.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "calculation/angle.h"
+#include "console/render_number.h"
+#include "stdout_capture.h"
+
+namespace norvale {
+namespace {
+
+double (*CalculationNamed(const std::string& word))() {
+  if (word == "cos") return CosinusCalculation;
+  if (word == "sin") return SinusCalculation;
+  if (word == "tng") return TangensCalculation;
+  return CotangensCalculation;
+}
+
+struct CalculationRun {
+  std::string lines;
+  double answer;
+};
+
+CalculationRun Calculate(const std::string& word, double degrees) {
+  x = degrees;
+  testing::StdoutCapture capture;
+  const double answer = CalculationNamed(word)();
+  return {capture.Finish(), answer};
+}
+
+TEST(Calculations, WriteTheirThreeLines) {
+  struct Case {
+    const char* word;
+    const char* lines;
+  };
+  for (const Case& c : {
+           Case{"cos",
+                "The angle degree to which you want to obtain cosinus is: 60\n"
+                "The angle radian to which you want to obtain cosinus is: 1.0471975511965976\n"
+                "The cos value is:\n"},
+           Case{"sin",
+                "The angle degree to which you want to obtain sinus is: 60\n"
+                "The angle radian to which you want to obtain sinus is: 1.0471975511965976\n"
+                "The sin value is:\n"},
+           Case{"tng",
+                "The angle degree to which you want to obtain tangens is: 60\n"
+                "The angle radian to which you want to obtain tangens is: 1.0471975511965976\n"
+                "The tng value is:\n"},
+           Case{"ctng",
+                "The angle degree to which you want to obtain cotangens is: 60\n"
+                "The angle radian to which you want to obtain cotangens is: 1.0471975511965976\n"
+                "The ctng value is:\n"},
+       }) {
+    EXPECT_EQ(Calculate(c.word, 60).lines, c.lines);
+    EXPECT_EQ(x, 60 * 0.017453292519943295);  // x now holds the radians
+  }
+}
+
+struct Value {
+  const char* word;
+  double degrees;
+  const char* radians;
+  const char* value;
+};
+
+class CalculationValues : public ::testing::TestWithParam<Value> {};
+
+TEST_P(CalculationValues, AreTheCorrectlyRoundedFunctionOfTheRadianProduct) {
+  const Value& v = GetParam();
+  const CalculationRun run = Calculate(v.word, v.degrees);
+  EXPECT_NE(run.lines.find(std::string(" ") + v.radians + "\n"), std::string::npos) << run.lines;
+  EXPECT_EQ(RenderNumber(run.answer), v.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalculationValues,
+    ::testing::Values(Value{"cos", 60, "1.0471975511965976", "0.5000000000000001"}, Value{"cos", 0, "0", "1"},
+                      Value{"sin", 30, "0.5235987755982988", "0.49999999999999994"},
+                      Value{"sin", -30, "-0.5235987755982988", "-0.49999999999999994"},
+                      Value{"sin", 3, "0.05235987755982989", "0.052335956242943835"},
+                      Value{"sin", 1000, "17.453292519943297", "-0.9848077530122079"}, Value{"sin", 0, "0", "0"},
+                      Value{"tng", 20, "0.3490658503988659", "0.36397023426620234"},
+                      Value{"tng", 75, "1.3089969389957472", "3.7320508075688776"}, Value{"tng", 0, "0", "0"},
+                      Value{"ctng", 20, "0.3490658503988659", "2.7474774194546225"},
+                      Value{"ctng", 75, "1.3089969389957472", "0.2679491924311227"},
+                      Value{"ctng", 1, "0.017453292519943295", "57.28996163075943"},
+                      Value{"ctng", 0, "0", "+Inf"}, Value{"ctng", -0.0, "-0", "-Inf"},
+                      Value{"sin", -0.0, "-0", "-0"}, Value{"tng", -0.0, "-0", "-0"}));
+
+// Angles where the platform's libm is a last place off. Expected bits from
+// mpmath at 400 bits, rounded to the nearest double.
+TEST(Calculations, MatchAnIndependentOracleWhereLibmMisses) {
+  struct Case {
+    const char* word;
+    double degrees;
+    double value;
+  };
+  for (const Case& c : {Case{"tng", -20425, -0x1.6dc2fd0bfd7e3p+3}, Case{"cos", -29915, 0x1.a367e591586a9p-1},
+                        Case{"sin", -29379, 0x1.423648448799fp-1}, Case{"tng", -29778, -0x1.2d18a8e2fed4bp+2},
+                        Case{"cos", -28391, 0x1.4fe6f81384eefp-1}, Case{"sin", -28417, 0x1.901bd2299015fp-2},
+                        Case{"tng", 90, 0x1.d02967c31cdb5p+53}, Case{"sin", 1e-300, 0x1.7f00f350a8dddp-1003},
+                        Case{"cos", 1e+300, -0x1.54c2a1d0296c1p-1},
+                        Case{"tng", 1.7976931348623157e+308, -0x1.401c79c741afdp+1}}) {
+    EXPECT_EQ(Calculate(c.word, c.degrees).answer, c.value) << c.word << ' ' << c.degrees;
+  }
+}
+
+TEST(Calculations, GiveNaNForInfinitiesAndNaN) {
+  for (const char* word : {"cos", "sin", "tng", "ctng"}) {
+    for (double degrees : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+      const CalculationRun run = Calculate(word, degrees);
+      EXPECT_TRUE(std::isnan(run.answer)) << word << ' ' << degrees;
+      EXPECT_EQ(std::isnan(x), std::isnan(degrees));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace norvale

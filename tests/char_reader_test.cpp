@@ -1,0 +1,118 @@
+#include "console/char_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "byte_feed.h"
+
+namespace norvale {
+namespace {
+
+using testing::ByteFeed;
+
+constexpr char32_t kFFFD = kReplacementCharacter;
+
+std::vector<char32_t> DecodeAll(const std::string& bytes) {
+  ByteFeed feed{bytes};
+  CharReader reader(feed.Source());
+  std::vector<char32_t> characters;
+  for (CharRead read = ReadChar(reader); read.kind == CharRead::Kind::character; read = ReadChar(reader)) {
+    characters.push_back(read.character);
+  }
+  return characters;
+}
+
+struct Decoding {
+  const char* what;
+  std::string bytes;
+  std::vector<char32_t> characters;
+};
+
+class Utf8Decoding : public ::testing::TestWithParam<Decoding> {};
+
+TEST_P(Utf8Decoding, GivesOneReplacementPerBadByte) {
+  EXPECT_EQ(DecodeAll(GetParam().bytes), GetParam().characters) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8Decoding,
+    ::testing::Values(
+        Decoding{"ascii and NUL", std::string("a\0b", 3), {'a', 0, 'b'}},
+        Decoding{"two bytes", "\xC2\xA0", {0xA0}},
+        Decoding{"three bytes", "\xE2\x82\xAC", {0x20AC}},
+        Decoding{"four bytes", "\xF0\x9F\x98\x80", {0x1F600}},
+        Decoding{"byte-order mark", "\xEF\xBB\xBF", {0xFEFF}},
+        Decoding{"last before surrogates", "\xED\x9F\xBF", {0xD7FF}},
+        Decoding{"largest code point", "\xF4\x8F\xBF\xBF", {0x10FFFF}},
+        Decoding{"bad continuation is decoded afresh", "\xE2\x82\x41", {kFFFD, kFFFD, 'A'}},
+        Decoding{"lone continuation", "\xA0", {kFFFD}},
+        Decoding{"cut short by the end", "\xE2\x82", {kFFFD, kFFFD}},
+        Decoding{"four-byte form cut short", "\xF0\x9F\x98", {kFFFD, kFFFD, kFFFD}},
+        Decoding{"three held bytes", "\xF0\x9F\x98\x41", {kFFFD, kFFFD, kFFFD, 'A'}},
+        Decoding{"held lead completed from the stream", "\xE2\xE2\x82\xAC", {kFFFD, 0x20AC}},
+        Decoding{"surrogate", "\xED\xA0\x80", {kFFFD, kFFFD, kFFFD}},
+        Decoding{"overlong two bytes", "\xC0\xAF", {kFFFD, kFFFD}},
+        Decoding{"overlong three bytes", "\xE0\x80\xAF", {kFFFD, kFFFD, kFFFD}},
+        Decoding{"overlong four bytes", "\xF0\x8F\xBF\xBF", {kFFFD, kFFFD, kFFFD, kFFFD}},
+        Decoding{"above U+10FFFF", "\xF4\x90\x80\x80", {kFFFD, kFFFD, kFFFD, kFFFD}},
+        Decoding{"never a lead", "\xF5\xFF", {kFFFD, kFFFD}}));
+
+TEST(CharReader, PutsBackOneCharacterAndCountsIt) {
+  ByteFeed feed{"a\xE2\x41"};
+  CharReader reader(feed.Source());
+  EXPECT_EQ(ReadChar(reader).character, U'a');
+  EXPECT_EQ(ReadChar(reader).character, kFFFD);
+  UnreadChar(reader);
+  EXPECT_EQ(reader.count, 1);
+  EXPECT_EQ(ReadChar(reader).character, kFFFD);
+  EXPECT_EQ(ReadChar(reader).character, U'A');  // the held byte
+  UnreadChar(reader);
+  EXPECT_EQ(ReadChar(reader).character, U'A');
+  EXPECT_EQ(reader.count, 3);
+  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
+}
+
+TEST(CharReader, AsksAnEndedStreamNoMore) {
+  ByteFeed feed{"\xE2\x82"};
+  CharReader reader(feed.Source());
+  EXPECT_EQ(ReadChar(reader).character, kFFFD);
+  EXPECT_EQ(ReadChar(reader).character, kFFFD);
+  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
+  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
+  EXPECT_EQ(feed.ends_reported, 1);
+}
+
+TEST(CharReader, ReportsAReadErrorAndAsksTheStreamNoMore) {
+  ByteFeed feed{"ab", 1};
+  CharReader reader(feed.Source());
+  EXPECT_EQ(ReadChar(reader).character, U'a');
+  const CharRead failure = ReadChar(reader);
+  EXPECT_EQ(failure.kind, CharRead::Kind::failure);
+  EXPECT_EQ(failure.error, EIO);
+  feed.error_at.reset();
+  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::failure);
+  EXPECT_EQ(feed.taken, 1u);
+}
+
+TEST(CharReader, ReportsAReadErrorInsideASequence) {
+  ByteFeed feed{"\xE2\x82\xAC", 2};
+  CharReader reader(feed.Source());
+  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::failure);
+}
+
+TEST(CharReader, EndsAtTheCharacterLimit) {
+  ByteFeed feed{"abcdef"};
+  CharReader reader(feed.Source(), 3);
+  EXPECT_EQ(ReadChar(reader).character, U'a');
+  EXPECT_EQ(ReadChar(reader).character, U'b');
+  EXPECT_EQ(ReadChar(reader).character, U'c');
+  UnreadChar(reader);
+  EXPECT_EQ(ReadChar(reader).character, U'c');
+  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
+  EXPECT_EQ(feed.Unread(), "def");
+}
+
+}  // namespace
+}  // namespace norvale

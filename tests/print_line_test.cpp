@@ -1,0 +1,89 @@
+#include "console/print_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace norvale {
+namespace {
+
+TEST(BuildLine, JoinsOperandsWithOneBlankAndEndsWithALineFeed) {
+  EXPECT_EQ(BuildLine({"The angle degree to which you want to obtain sinus is:", 30.0}),
+            "The angle degree to which you want to obtain sinus is: 30\n");
+  EXPECT_EQ(BuildLine({"Select a function, press space and enter an angle degree: "}),
+            "Select a function, press space and enter an angle degree: \n");
+  EXPECT_EQ(BuildLine({0.5}), "0.5\n");
+  EXPECT_EQ(BuildLine({}), "\n");
+  // The blank between operands is unconditional.
+  EXPECT_EQ(BuildLine({" a ", "b", -0.0, 1e6}), " a  b -0 1e+06\n");
+}
+
+// Runs PrintLine with file descriptor 1 replaced by fd, or closed for -1.
+PrintResult PrintLineTo(int fd, std::initializer_list<Operand> operands) {
+  const int saved = ::dup(STDOUT_FILENO);
+  if (fd >= 0) {
+    ::dup2(fd, STDOUT_FILENO);
+  } else {
+    ::close(STDOUT_FILENO);
+  }
+  const PrintResult result = PrintLine(operands);
+  ::dup2(saved, STDOUT_FILENO);
+  ::close(saved);
+  return result;
+}
+
+TEST(PrintLine, HandsTheWholeLineOverInOneWrite) {
+  // A sequenced-packet socket keeps each write a message of its own.
+  int sockets[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets), 0);
+  const PrintResult result = PrintLineTo(sockets[0], {"The angle degree to which you want to obtain sinus is:", 30.0});
+  EXPECT_EQ(result.written, 58u);
+  EXPECT_EQ(result.error, 0);
+  char message[256];
+  const ssize_t n = ::recv(sockets[1], message, sizeof message, MSG_DONTWAIT);
+  EXPECT_EQ(std::string(message, static_cast<std::size_t>(std::max<ssize_t>(n, 0))),
+            "The angle degree to which you want to obtain sinus is: 30\n");
+  ::close(sockets[0]);
+  ::close(sockets[1]);
+}
+
+TEST(PrintLine, ReportsAnOutputThatCannotBeWritten) {
+  std::signal(SIGPIPE, SIG_IGN);
+  int no_reader[2];
+  ASSERT_EQ(::pipe(no_reader), 0);
+  ::close(no_reader[0]);
+  const int full = ::open("/dev/full", O_WRONLY);
+
+  struct Case {
+    int fd;
+    int error;
+  };
+  for (const Case& c : {Case{no_reader[1], EPIPE}, Case{full, ENOSPC}, Case{-1, EBADF}}) {
+    const PrintResult result = PrintLineTo(c.fd, {"The cos value is:"});
+    EXPECT_EQ(result.written, 0u);
+    EXPECT_EQ(result.error, c.error);
+  }
+  ::close(no_reader[1]);
+  ::close(full);
+}
+
+TEST(WriteWhole, ContinuesAPartialWriteAndReportsWhereItStopped) {
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  ::fcntl(pipe_fds[1], F_SETFL, O_NONBLOCK);
+  const auto capacity = static_cast<std::size_t>(::fcntl(pipe_fds[1], F_GETPIPE_SZ));
+  // The first write fills the pipe; the continuation finds it full.
+  const PrintResult result = WriteWhole(pipe_fds[1], std::string(capacity + 100, 'x'));
+  EXPECT_EQ(result.written, capacity);
+  EXPECT_EQ(result.error, EAGAIN);
+  ::close(pipe_fds[0]);
+  ::close(pipe_fds[1]);
+}
+
+}  // namespace
+}  // namespace norvale

@@ -1,0 +1,138 @@
+#include "console/scan_input.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "byte_feed.h"
+#include "console/char_reader.h"
+
+namespace norvale {
+namespace {
+
+using testing::ByteFeed;
+
+// Values that no reading produces, to tell "not written" from "written".
+const std::string kUnwrittenWord = "(unwritten)";
+constexpr double kUnwrittenNumber = -12345.0;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr auto kNone = ScanFailure::none;
+constexpr auto kEnd = ScanFailure::end_of_input;
+constexpr auto kSyntax = ScanFailure::syntax;
+
+struct Scan {
+  std::string input;
+  std::string tfunction;
+  double x;
+  int count;
+  ScanFailure failure;
+  std::string unread;
+};
+
+void PrintTo(const Scan& s, std::ostream* os) { *os << ::testing::PrintToString(s.input); }
+
+class ScanInputTable : public ::testing::TestWithParam<Scan> {};
+
+TEST_P(ScanInputTable, StoresCompleteOperandsAndLeavesTheRestUnread) {
+  const Scan& expected = GetParam();
+  ByteFeed feed{expected.input};
+  std::string tfunction = kUnwrittenWord;
+  double x = kUnwrittenNumber;
+  const ScanOutcome outcome = ScanInput(tfunction, x, feed.Source());
+  EXPECT_EQ(tfunction, expected.tfunction);
+  if (std::isnan(expected.x)) {
+    EXPECT_TRUE(std::isnan(x));
+  } else {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(expected.x)) << x;
+  }
+  EXPECT_EQ(outcome.count, expected.count);
+  EXPECT_EQ(outcome.failure, expected.failure);
+  EXPECT_EQ(feed.Unread(), expected.unread);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeInputs, ScanInputTable,
+    ::testing::Values(
+        Scan{"cos 60\n", "cos", 60, 2, kNone, ""}, Scan{"  sin\n\n45\n", "sin", 45, 2, kNone, ""},
+        Scan{"tng 1e2", "tng", 100, 2, kNone, ""}, Scan{"ctng 0x1p-2", "ctng", 0.25, 2, kNone, ""},
+        Scan{"cos 1.5p3", "cos", 12, 2, kNone, ""},
+        Scan{"cos 1.5P3", "cos", kUnwrittenNumber, 1, kSyntax, ""},
+        Scan{"cos 1_000", "cos", 1000, 2, kNone, ""}, Scan{"cos inf", "cos", kInf, 2, kNone, ""},
+        Scan{"cos infinity", "cos", kInf, 2, kNone, "inity"},
+        Scan{"cos nan", "cos", std::numeric_limits<double>::quiet_NaN(), 2, kNone, ""},
+        Scan{"cos -Inf", "cos", -kInf, 2, kNone, ""},
+        Scan{"cos +nan", "cos", kUnwrittenNumber, 1, kSyntax, "an"},
+        Scan{"cos abc", "cos", kUnwrittenNumber, 1, kSyntax, "bc"},
+        Scan{"cos 12abc", "cos", 12, 2, kNone, "bc"},
+        Scan{"cos na5", "cos", kUnwrittenNumber, 1, kSyntax, ""},
+        Scan{"cos", "cos", kUnwrittenNumber, 1, kEnd, ""},
+        Scan{"", kUnwrittenWord, kUnwrittenNumber, 0, kEnd, ""},
+        Scan{" \r\n\t\n", kUnwrittenWord, kUnwrittenNumber, 0, kEnd, ""},
+        Scan{"cos 1e400", "cos", kUnwrittenNumber, 1, ScanFailure::range, ""},
+        Scan{"cos 1p2000", "cos", kInf, 2, kNone, ""},
+        Scan{"cos 1p", "cos", kUnwrittenNumber, 1, kSyntax, ""},
+        Scan{"cos 0x10", "cos", kUnwrittenNumber, 1, kSyntax, ""},
+        Scan{"cos 0b101", "cos", 0, 2, kNone, "101"}, Scan{"cos 1.2.3", "cos", 1.2, 2, kNone, "3"},
+        Scan{"cos 1e2p3", "cos", 100, 2, kNone, "3"}, Scan{"cos\r\n60\r\n", "cos", 60, 2, kNone, "\n"},
+        Scan{"cos\xC2\xA0" "60", "cos", 60, 2, kNone, ""},
+        Scan{"cos\xA0" "60", "cos\xEF\xBF\xBD" "60", kUnwrittenNumber, 1, kEnd, ""},
+        Scan{"\xEF\xBB\xBF" "cos 60", "\xEF\xBB\xBF" "cos", 60, 2, kNone, ""},
+        Scan{"COS 60", "COS", 60, 2, kNone, ""}, Scan{"cos 60 tng 45", "cos", 60, 2, kNone, "tng 45"}));
+
+// Unicode blanks separate, characters beyond ASCII end a number token, and
+// the bytes a malformed sequence took are dropped with the reader.
+INSTANTIATE_TEST_SUITE_P(
+    Characters, ScanInputTable,
+    ::testing::Values(
+        Scan{"\xE3\x80\x80sin\xE2\x80\xA8-30", "sin", -30, 2, kNone, ""},
+        Scan{"tng 45\xE2\x82\xAC rest", "tng", 45, 2, kNone, " rest"},
+        Scan{"cos 7\xE2\x82" "A", "cos", 7, 2, kNone, ""},
+        Scan{std::string("c\0s 1", 5), std::string("c\0s", 3), 1, 2, kNone, ""},
+        Scan{"cos 0x1.8p1_0", "cos", 1536, 2, kNone, ""}, Scan{"cos -0", "cos", -0.0, 2, kNone, ""}));
+
+TEST(ScanInput, AReadErrorDiscardsTheOperandBeingRead) {
+  struct Case {
+    std::size_t error_at;
+    std::string tfunction;
+    int count;
+  };
+  for (const Case& c : {Case{0, kUnwrittenWord, 0}, Case{2, kUnwrittenWord, 0}, Case{3, kUnwrittenWord, 0},
+                        Case{4, "cos", 1}, Case{5, "cos", 1}}) {
+    ByteFeed feed{"cos 60\n", c.error_at};
+    std::string tfunction = kUnwrittenWord;
+    double x = kUnwrittenNumber;
+    const ScanOutcome outcome = ScanInput(tfunction, x, feed.Source());
+    EXPECT_EQ(tfunction, c.tfunction) << c.error_at;
+    EXPECT_EQ(x, kUnwrittenNumber) << c.error_at;
+    EXPECT_EQ(outcome.count, c.count) << c.error_at;
+    EXPECT_EQ(outcome.failure, ScanFailure::read) << c.error_at;
+  }
+}
+
+// Past 2^30 characters the input counts as ended, across both operands.
+TEST(ScanInput, StopsAtTheCharacterLimit) {
+  std::int64_t produced = 0;
+  const std::int64_t blanks = kCharLimit - 4;  // after "cos" and its blank
+  const ByteSource source = [&]() -> ByteRead {
+    const std::int64_t i = produced++;
+    if (i < 3) return {ByteRead::Kind::byte, static_cast<unsigned char>("cos"[i])};
+    return {ByteRead::Kind::byte, static_cast<unsigned char>(i < 3 + blanks + 1 ? ' ' : '6')};
+  };
+  std::string tfunction;
+  double x = kUnwrittenNumber;
+  const ScanOutcome outcome = ScanInput(tfunction, x, source);
+  EXPECT_EQ(tfunction, "cos");
+  EXPECT_EQ(x, kUnwrittenNumber);
+  EXPECT_EQ(outcome.count, 1);
+  EXPECT_EQ(outcome.failure, ScanFailure::end_of_input);
+  EXPECT_EQ(produced, kCharLimit);
+}
+
+}  // namespace
+}  // namespace norvale
