@@ -69,6 +69,8 @@ struct Value {
   const char* value;
 };
 
+void PrintTo(const Value& v, std::ostream* os) { *os << v.word << ' ' << v.degrees; }
+
 class CalculationValues : public ::testing::TestWithParam<Value> {};
 
 TEST_P(CalculationValues, AreTheCorrectlyRoundedFunctionOfTheRadianProduct) {

@@ -30,6 +30,8 @@ struct Decoding {
   std::vector<char32_t> characters;
 };
 
+void PrintTo(const Decoding& d, std::ostream* os) { *os << d.what; }
+
 class Utf8Decoding : public ::testing::TestWithParam<Decoding> {};
 
 TEST_P(Utf8Decoding, GivesOneReplacementPerBadByte) {

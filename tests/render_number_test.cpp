@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <random>
 #include <regex>
-#include <bit>
 
 namespace norvale {
 namespace {
@@ -16,6 +17,8 @@ struct Rendering {
   double value;
   const char* text;
 };
+
+void PrintTo(const Rendering& r, std::ostream* os) { *os << r.text; }
 
 class RenderNumberTable : public ::testing::TestWithParam<Rendering> {};
 
@@ -73,9 +76,10 @@ TEST(RenderNumber, RandomDoublesReadBackInTheLayout) {
   const std::regex exponent(R"(-?[1-9](\.[0-9]*[1-9])?e[-+]([0-9]{2}|[1-9][0-9]{2}))");
   std::mt19937_64 random(20261216);
   for (int i = 0; i < 20000; ++i) {
-    // Every other draw lands between 1e-6 and 1e8, around both layout bounds.
+    // Every other draw lands between 2^-20 and 2^27, around both layout bounds.
     const std::uint64_t bits = random();
-    const double value = i % 2 ? std::bit_cast<double>(bits) : std::ldexp(1.0 + (bits >> 11) * 0x1p-53, int(bits % 47) - 20);
+    const double near_bounds = std::ldexp(1.0 + static_cast<double>(bits >> 12) * 0x1p-52, static_cast<int>(bits % 47) - 20);
+    const double value = i % 2 ? std::bit_cast<double>(bits) : near_bounds;
     if (!std::isfinite(value)) continue;
     const std::string text = RenderNumber(value);
     EXPECT_LE(text.size(), 24u) << text;

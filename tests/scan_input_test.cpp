@@ -35,7 +35,18 @@ struct Scan {
   std::string unread;
 };
 
-void PrintTo(const Scan& s, std::ostream* os) { *os << ::testing::PrintToString(s.input); }
+// Names the case by its input, bytes beyond printable ASCII in hex.
+void PrintTo(const Scan& s, std::ostream* os) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : s.input) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      *os << c;
+    } else {
+      *os << "\\x" << kHex[byte >> 4] << kHex[byte & 15];
+    }
+  }
+}
 
 class ScanInputTable : public ::testing::TestWithParam<Scan> {};
 
