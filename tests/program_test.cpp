@@ -127,6 +127,16 @@ TEST(Program, RunsTheCalculationOnZeroWhenNoNumberFollows) {
   }
 }
 
+TEST(Program, ShowsTheTangentJustBelowAPoleInExponentForm) {
+  EXPECT_EQ(RunNorvale("tng 90").output, kGreeting +
+                                             "The angle degree to which you want to obtain tangens is: 90\n"
+                                             "The angle radian to which you want to obtain tangens is: "
+                                             "1.5707963267948966\n"
+                                             "The tng value is:\n"
+                                             "1.633123935319537e+16\n" +
+                                             kClosing);
+}
+
 TEST(Program, ShowsInfinityAndNaN) {
   EXPECT_EQ(RunNorvale("tng -inf").output, kGreeting +
                                                "The angle degree to which you want to obtain tangens is: -Inf\n"
