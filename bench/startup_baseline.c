@@ -4,7 +4,7 @@
 #include <string.h>
 #include <unistd.h>
 
-static void put(const char *line) { (void)!write(1, line, strlen(line)); }
+static void put(const char* line) { (void)!write(1, line, strlen(line)); }
 
 int main(void) {
   signal(SIGPIPE, SIG_IGN);

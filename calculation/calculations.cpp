@@ -33,27 +33,27 @@ double Cotangent(double radians) { return 1.0 / CorrectlyRoundedTan(radians); }
 }  // namespace
 
 double CosinusCalculation() {
-  return Calculate({"The angle degree to which you want to obtain cosinus is:",
-                    "The angle radian to which you want to obtain cosinus is:", "The cos value is:",
-                    CorrectlyRoundedCos});
+  return Calculate(
+      {"The angle degree to which you want to obtain cosinus is:",
+       "The angle radian to which you want to obtain cosinus is:", "The cos value is:", CorrectlyRoundedCos});
 }
 
 double SinusCalculation() {
-  return Calculate({"The angle degree to which you want to obtain sinus is:",
-                    "The angle radian to which you want to obtain sinus is:", "The sin value is:",
-                    CorrectlyRoundedSin});
+  return Calculate(
+      {"The angle degree to which you want to obtain sinus is:",
+       "The angle radian to which you want to obtain sinus is:", "The sin value is:", CorrectlyRoundedSin});
 }
 
 double TangensCalculation() {
-  return Calculate({"The angle degree to which you want to obtain tangens is:",
-                    "The angle radian to which you want to obtain tangens is:", "The tng value is:",
-                    CorrectlyRoundedTan});
+  return Calculate(
+      {"The angle degree to which you want to obtain tangens is:",
+       "The angle radian to which you want to obtain tangens is:", "The tng value is:", CorrectlyRoundedTan});
 }
 
 double CotangensCalculation() {
-  return Calculate({"The angle degree to which you want to obtain cotangens is:",
-                    "The angle radian to which you want to obtain cotangens is:", "The ctng value is:",
-                    Cotangent});
+  return Calculate(
+      {"The angle degree to which you want to obtain cotangens is:",
+       "The angle radian to which you want to obtain cotangens is:", "The ctng value is:", Cotangent});
 }
 
 }  // namespace norvale

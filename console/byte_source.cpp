@@ -1,7 +1,7 @@
 #include "console/byte_source.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 namespace norvale {
 

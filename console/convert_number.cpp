@@ -12,9 +12,7 @@ namespace {
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsHexDigit(char c) {
-  return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 bool HasHexPrefix(std::string_view text) {
   return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
@@ -56,8 +54,13 @@ std::optional<double> SpecialWord(std::string_view text) {
   };
   // No sign before nan: +nan and -nan are malformed numbers.
   constexpr Word kWords[] = {
-      {"inf", inf},   {"infinity", inf},   {"+inf", inf}, {"+infinity", inf},
-      {"-inf", -inf}, {"-infinity", -inf}, {"nan", std::numeric_limits<double>::quiet_NaN()},
+      {"inf", inf},
+      {"infinity", inf},
+      {"+inf", inf},
+      {"+infinity", inf},
+      {"-inf", -inf},
+      {"-infinity", -inf},
+      {"nan", std::numeric_limits<double>::quiet_NaN()},
   };
   for (const Word& word : kWords) {
     if (EqualsIgnoringAsciiCase(text, word.text)) return word.value;
@@ -143,7 +146,8 @@ Converted<double> NearestDouble(const NumberText& number) {
   canonical += std::to_string(number.exponent);
   double magnitude = 0;
   const auto format = number.hex ? std::chars_format::hex : std::chars_format::general;
-  const auto [end, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude, format);
+  const auto [end, ec] =
+      std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude, format);
   if (ec == std::errc::result_out_of_range) {
     if (IsAtLeastOne(number)) return {0, ConversionFailure::range};
     magnitude = 0;

@@ -1,7 +1,7 @@
 #include "console/print_line.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 #include "console/render_number.h"
 

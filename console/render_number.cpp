@@ -17,8 +17,8 @@ struct ShortestDigits {
 // nearest to the value, ties to the even digit; only its layout is ours.
 ShortestDigits FindShortestDigits(double magnitude) {
   char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific);
+  const auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   const std::size_t e = text.find('e');
   ShortestDigits shortest;

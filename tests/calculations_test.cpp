@@ -80,20 +80,22 @@ TEST_P(CalculationValues, AreTheCorrectlyRoundedFunctionOfTheRadianProduct) {
   EXPECT_EQ(RenderNumber(run.answer), v.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CalculationValues,
-    ::testing::Values(Value{"cos", 60, "1.0471975511965976", "0.5000000000000001"}, Value{"cos", 0, "0", "1"},
-                      Value{"sin", 30, "0.5235987755982988", "0.49999999999999994"},
-                      Value{"sin", -30, "-0.5235987755982988", "-0.49999999999999994"},
-                      Value{"sin", 3, "0.05235987755982989", "0.052335956242943835"},
-                      Value{"sin", 1000, "17.453292519943297", "-0.9848077530122079"}, Value{"sin", 0, "0", "0"},
-                      Value{"tng", 20, "0.3490658503988659", "0.36397023426620234"},
-                      Value{"tng", 75, "1.3089969389957472", "3.7320508075688776"}, Value{"tng", 0, "0", "0"},
-                      Value{"ctng", 20, "0.3490658503988659", "2.7474774194546225"},
-                      Value{"ctng", 75, "1.3089969389957472", "0.2679491924311227"},
-                      Value{"ctng", 1, "0.017453292519943295", "57.28996163075943"},
-                      Value{"ctng", 0, "0", "+Inf"}, Value{"ctng", -0.0, "-0", "-Inf"},
-                      Value{"sin", -0.0, "-0", "-0"}, Value{"tng", -0.0, "-0", "-0"}));
+INSTANTIATE_TEST_SUITE_P(Table, CalculationValues,
+                         ::testing::Values(Value{"cos", 60, "1.0471975511965976", "0.5000000000000001"},
+                                           Value{"cos", 0, "0", "1"},
+                                           Value{"sin", 30, "0.5235987755982988", "0.49999999999999994"},
+                                           Value{"sin", -30, "-0.5235987755982988", "-0.49999999999999994"},
+                                           Value{"sin", 3, "0.05235987755982989", "0.052335956242943835"},
+                                           Value{"sin", 1000, "17.453292519943297", "-0.9848077530122079"},
+                                           Value{"sin", 0, "0", "0"},
+                                           Value{"tng", 20, "0.3490658503988659", "0.36397023426620234"},
+                                           Value{"tng", 75, "1.3089969389957472", "3.7320508075688776"},
+                                           Value{"tng", 0, "0", "0"},
+                                           Value{"ctng", 20, "0.3490658503988659", "2.7474774194546225"},
+                                           Value{"ctng", 75, "1.3089969389957472", "0.2679491924311227"},
+                                           Value{"ctng", 1, "0.017453292519943295", "57.28996163075943"},
+                                           Value{"ctng", 0, "0", "+Inf"}, Value{"ctng", -0.0, "-0", "-Inf"},
+                                           Value{"sin", -0.0, "-0", "-0"}, Value{"tng", -0.0, "-0", "-0"}));
 
 // Angles where the platform's libm is a last place off. Expected bits from
 // mpmath at 400 bits, rounded to the nearest double.

@@ -40,26 +40,25 @@ TEST_P(Utf8Decoding, GivesOneReplacementPerBadByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8Decoding,
-    ::testing::Values(
-        Decoding{"ascii and NUL", std::string("a\0b", 3), {'a', 0, 'b'}},
-        Decoding{"two bytes", "\xC2\xA0", {0xA0}},
-        Decoding{"three bytes", "\xE2\x82\xAC", {0x20AC}},
-        Decoding{"four bytes", "\xF0\x9F\x98\x80", {0x1F600}},
-        Decoding{"byte-order mark", "\xEF\xBB\xBF", {0xFEFF}},
-        Decoding{"last before surrogates", "\xED\x9F\xBF", {0xD7FF}},
-        Decoding{"largest code point", "\xF4\x8F\xBF\xBF", {0x10FFFF}},
-        Decoding{"bad continuation is decoded afresh", "\xE2\x82\x41", {kFFFD, kFFFD, 'A'}},
-        Decoding{"lone continuation", "\xA0", {kFFFD}},
-        Decoding{"cut short by the end", "\xE2\x82", {kFFFD, kFFFD}},
-        Decoding{"four-byte form cut short", "\xF0\x9F\x98", {kFFFD, kFFFD, kFFFD}},
-        Decoding{"three held bytes", "\xF0\x9F\x98\x41", {kFFFD, kFFFD, kFFFD, 'A'}},
-        Decoding{"held lead completed from the stream", "\xE2\xE2\x82\xAC", {kFFFD, 0x20AC}},
-        Decoding{"surrogate", "\xED\xA0\x80", {kFFFD, kFFFD, kFFFD}},
-        Decoding{"overlong two bytes", "\xC0\xAF", {kFFFD, kFFFD}},
-        Decoding{"overlong three bytes", "\xE0\x80\xAF", {kFFFD, kFFFD, kFFFD}},
-        Decoding{"overlong four bytes", "\xF0\x8F\xBF\xBF", {kFFFD, kFFFD, kFFFD, kFFFD}},
-        Decoding{"above U+10FFFF", "\xF4\x90\x80\x80", {kFFFD, kFFFD, kFFFD, kFFFD}},
-        Decoding{"never a lead", "\xF5\xFF", {kFFFD, kFFFD}}));
+    ::testing::Values(Decoding{"ascii and NUL", std::string("a\0b", 3), {'a', 0, 'b'}},
+                      Decoding{"two bytes", "\xC2\xA0", {0xA0}},
+                      Decoding{"three bytes", "\xE2\x82\xAC", {0x20AC}},
+                      Decoding{"four bytes", "\xF0\x9F\x98\x80", {0x1F600}},
+                      Decoding{"byte-order mark", "\xEF\xBB\xBF", {0xFEFF}},
+                      Decoding{"last before surrogates", "\xED\x9F\xBF", {0xD7FF}},
+                      Decoding{"largest code point", "\xF4\x8F\xBF\xBF", {0x10FFFF}},
+                      Decoding{"bad continuation is decoded afresh", "\xE2\x82\x41", {kFFFD, kFFFD, 'A'}},
+                      Decoding{"lone continuation", "\xA0", {kFFFD}},
+                      Decoding{"cut short by the end", "\xE2\x82", {kFFFD, kFFFD}},
+                      Decoding{"four-byte form cut short", "\xF0\x9F\x98", {kFFFD, kFFFD, kFFFD}},
+                      Decoding{"three held bytes", "\xF0\x9F\x98\x41", {kFFFD, kFFFD, kFFFD, 'A'}},
+                      Decoding{"held lead completed from the stream", "\xE2\xE2\x82\xAC", {kFFFD, 0x20AC}},
+                      Decoding{"surrogate", "\xED\xA0\x80", {kFFFD, kFFFD, kFFFD}},
+                      Decoding{"overlong two bytes", "\xC0\xAF", {kFFFD, kFFFD}},
+                      Decoding{"overlong three bytes", "\xE0\x80\xAF", {kFFFD, kFFFD, kFFFD}},
+                      Decoding{"overlong four bytes", "\xF0\x8F\xBF\xBF", {kFFFD, kFFFD, kFFFD, kFFFD}},
+                      Decoding{"above U+10FFFF", "\xF4\x90\x80\x80", {kFFFD, kFFFD, kFFFD, kFFFD}},
+                      Decoding{"never a lead", "\xF5\xFF", {kFFFD, kFFFD}}));
 
 TEST(CharReader, PutsBackOneCharacterAndCountsIt) {
   ByteFeed feed{"a\xE2\x41"};

@@ -42,7 +42,8 @@ const std::string kOverflowMidpoint =
 
 // Compares bits, so that -0 differs from 0; any NaN matches NaN.
 bool SameDouble(double a, double b) {
-  return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  return (std::isnan(a) && std::isnan(b)) ||
+         std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 struct TokenCase {
@@ -68,35 +69,39 @@ TEST_P(ConvertNumberToken, GivesTheNearestDoubleOrAFailure) {
 INSTANTIATE_TEST_SUITE_P(
     Decimal, ConvertNumberToken,
     ::testing::Values(TokenCase{"60", 60.0}, TokenCase{"-0", -0.0}, TokenCase{"1e2", 100.0},
-                      TokenCase{"1E+2", 100.0}, TokenCase{".5", 0.5}, TokenCase{"5.", 5.0}, TokenCase{"-.5", -0.5},
-                      TokenCase{"5.e-1", 0.5}, TokenCase{"+7", 7.0}, TokenCase{"007.50", 7.5},
-                      TokenCase{"0e99999", 0.0}, TokenCase{"-0.0e-5", -0.0}, TokenCase{"", kSyntax},
-                      TokenCase{"+", kSyntax}, TokenCase{".", kSyntax}, TokenCase{"-.", kSyntax},
-                      TokenCase{"1e", kSyntax}, TokenCase{"1e+", kSyntax}, TokenCase{"1.2.3", kSyntax},
-                      TokenCase{"1.5P3", kSyntax}, TokenCase{"1 ", kSyntax}, TokenCase{"na5", kSyntax}));
+                      TokenCase{"1E+2", 100.0}, TokenCase{".5", 0.5}, TokenCase{"5.", 5.0},
+                      TokenCase{"-.5", -0.5}, TokenCase{"5.e-1", 0.5}, TokenCase{"+7", 7.0},
+                      TokenCase{"007.50", 7.5}, TokenCase{"0e99999", 0.0}, TokenCase{"-0.0e-5", -0.0},
+                      TokenCase{"", kSyntax}, TokenCase{"+", kSyntax}, TokenCase{".", kSyntax},
+                      TokenCase{"-.", kSyntax}, TokenCase{"1e", kSyntax}, TokenCase{"1e+", kSyntax},
+                      TokenCase{"1.2.3", kSyntax}, TokenCase{"1.5P3", kSyntax}, TokenCase{"1 ", kSyntax},
+                      TokenCase{"na5", kSyntax}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Underscores, ConvertNumberToken,
-    ::testing::Values(TokenCase{"1_000", 1000.0}, TokenCase{"1_2.5e0_1", 125.0}, TokenCase{"0X_1p0", 1.0},
-                      TokenCase{"-0x1_f.8p0", -31.5}, TokenCase{"1__0", kSyntax}, TokenCase{"_1", kSyntax},
-                      TokenCase{"-_1", kSyntax}, TokenCase{"1_", kSyntax}, TokenCase{"1_.5", kSyntax},
-                      TokenCase{"1._5", kSyntax}, TokenCase{"1_e5", kSyntax}, TokenCase{"in_f", kSyntax},
-                      TokenCase{"1p1_0", kSyntax}));
+INSTANTIATE_TEST_SUITE_P(Underscores, ConvertNumberToken,
+                         ::testing::Values(TokenCase{"1_000", 1000.0}, TokenCase{"1_2.5e0_1", 125.0},
+                                           TokenCase{"0X_1p0", 1.0}, TokenCase{"-0x1_f.8p0", -31.5},
+                                           TokenCase{"1__0", kSyntax}, TokenCase{"_1", kSyntax},
+                                           TokenCase{"-_1", kSyntax}, TokenCase{"1_", kSyntax},
+                                           TokenCase{"1_.5", kSyntax}, TokenCase{"1._5", kSyntax},
+                                           TokenCase{"1_e5", kSyntax}, TokenCase{"in_f", kSyntax},
+                                           TokenCase{"1p1_0", kSyntax}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SpecialWords, ConvertNumberToken,
-    ::testing::Values(TokenCase{"inf", kInf}, TokenCase{"+Inf", kInf}, TokenCase{"-infinity", -kInf},
-                      TokenCase{"INFINITY", kInf}, TokenCase{"-INF", -kInf}, TokenCase{"nan", kNaN},
-                      TokenCase{"NaN", kNaN}, TokenCase{"+nan", kSyntax}, TokenCase{"-nan", kSyntax},
-                      TokenCase{"infin", kSyntax}, TokenCase{"nan0", kSyntax}));
+INSTANTIATE_TEST_SUITE_P(SpecialWords, ConvertNumberToken,
+                         ::testing::Values(TokenCase{"inf", kInf}, TokenCase{"+Inf", kInf},
+                                           TokenCase{"-infinity", -kInf}, TokenCase{"INFINITY", kInf},
+                                           TokenCase{"-INF", -kInf}, TokenCase{"nan", kNaN},
+                                           TokenCase{"NaN", kNaN}, TokenCase{"+nan", kSyntax},
+                                           TokenCase{"-nan", kSyntax}, TokenCase{"infin", kSyntax},
+                                           TokenCase{"nan0", kSyntax}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Hexadecimal, ConvertNumberToken,
-    ::testing::Values(TokenCase{"0x1p-2", 0.25}, TokenCase{"0x1.8p1", 3.0}, TokenCase{"0x.8p1", 1.0},
-                      TokenCase{"0x1.p0", 1.0}, TokenCase{"0x1P-2", 0.25}, TokenCase{"-0XaBp0", -171.0},
-                      TokenCase{"0x1e3p0", 483.0}, TokenCase{"0x10", kSyntax}, TokenCase{"0x1e3", kSyntax},
-                      TokenCase{"0x", kSyntax}, TokenCase{"0xp1", kSyntax}, TokenCase{"0x1p", kSyntax},
-                      TokenCase{"0x1.8.p1", kSyntax}, TokenCase{"0x1g", kSyntax}));
+INSTANTIATE_TEST_SUITE_P(Hexadecimal, ConvertNumberToken,
+                         ::testing::Values(TokenCase{"0x1p-2", 0.25}, TokenCase{"0x1.8p1", 3.0},
+                                           TokenCase{"0x.8p1", 1.0}, TokenCase{"0x1.p0", 1.0},
+                                           TokenCase{"0x1P-2", 0.25}, TokenCase{"-0XaBp0", -171.0},
+                                           TokenCase{"0x1e3p0", 483.0}, TokenCase{"0x10", kSyntax},
+                                           TokenCase{"0x1e3", kSyntax}, TokenCase{"0x", kSyntax},
+                                           TokenCase{"0xp1", kSyntax}, TokenCase{"0x1p", kSyntax},
+                                           TokenCase{"0x1.8.p1", kSyntax}, TokenCase{"0x1g", kSyntax}));
 
 // Ties go to the even significand; any non-zero digit behind a tie, however
 // far, rounds up.
@@ -124,31 +129,33 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{kOverflowMidpoint, kRange}, TokenCase{kOverflowMidpoint + ".0", kRange},
         TokenCase{kOverflowMidpoint.substr(0, 308) + "1.9e0", kMax},
         TokenCase{"0x1.fffffffffffff8p1023", kRange}, TokenCase{"0x1.fffffffffffff7ffffffffffp1023", kMax},
-        TokenCase{"1e-400", 0.0}, TokenCase{"-1e-400", -0.0}, TokenCase{"2e-324", 0.0}, TokenCase{"3e-324", kTiny},
-        TokenCase{"4.9e-324", kTiny}, TokenCase{"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
+        TokenCase{"1e-400", 0.0}, TokenCase{"-1e-400", -0.0}, TokenCase{"2e-324", 0.0},
+        TokenCase{"3e-324", kTiny}, TokenCase{"4.9e-324", kTiny},
+        TokenCase{"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
         TokenCase{kFiveToThe1075 + "e-1075", 0.0}, TokenCase{"-" + kFiveToThe1075 + "1e-1076", -kTiny},
         TokenCase{"0x1p-1075", 0.0}, TokenCase{"0x1.8p-1075", kTiny}, TokenCase{"0x1.8p-1074", 2 * kTiny},
         TokenCase{"0x2.8p-1074", 2 * kTiny}, TokenCase{"-0x1.0000000000000000001p-1075", -kTiny}));
 
 // Exponent digits stop counting once the running value reaches 10000.
-INSTANTIATE_TEST_SUITE_P(
-    ExponentCutOff, ConvertNumberToken,
-    ::testing::Values(TokenCase{"1e99999", kRange}, TokenCase{"1e-99999", 0.0},
-                      TokenCase{"1e00000000000000000000001", 10.0}, TokenCase{"0x1p99999999", kRange},
-                      TokenCase{"-0x1p-99999999", -0.0},
-                      TokenCase{"0." + std::string(99999, '0') + "1e100010", 0.0}));
+INSTANTIATE_TEST_SUITE_P(ExponentCutOff, ConvertNumberToken,
+                         ::testing::Values(TokenCase{"1e99999", kRange}, TokenCase{"1e-99999", 0.0},
+                                           TokenCase{"1e00000000000000000000001", 10.0},
+                                           TokenCase{"0x1p99999999", kRange},
+                                           TokenCase{"-0x1p-99999999", -0.0},
+                                           TokenCase{"0." + std::string(99999, '0') + "1e100010", 0.0}));
 
 INSTANTIATE_TEST_SUITE_P(
     DividedAtP, ConvertNumberToken,
-    ::testing::Values(
-        TokenCase{"1.5p3", 12.0}, TokenCase{"1p+3", 8.0}, TokenCase{"1e2p-1", 50.0}, TokenCase{"-1p-1", -0.5},
-        TokenCase{"1p99999", kInf}, TokenCase{"-1p2000", -kInf}, TokenCase{"1p-2000", 0.0},
-        TokenCase{"p5", kSyntax}, TokenCase{"1p", kSyntax}, TokenCase{"1p+", kSyntax}, TokenCase{"1p1.0", kSyntax},
-        TokenCase{"1e400p-2000", kRange}, TokenCase{"1.5Pp3", kSyntax}, TokenCase{"1p2p3", kSyntax},
-        TokenCase{"1p9223372036854775807", kInf}, TokenCase{"1p9223372036854775808", kRange},
-        TokenCase{"2p9223372036854775807", kInf}, TokenCase{"0.5p-9223372036854775808", 0.0},
-        TokenCase{"1p-9223372036854775809", kRange}, TokenCase{"infp-5", kInf}, TokenCase{"nanp1", kNaN},
-        TokenCase{"2.5000000000000001p-1074", 2 * kTiny}));
+    ::testing::Values(TokenCase{"1.5p3", 12.0}, TokenCase{"1p+3", 8.0}, TokenCase{"1e2p-1", 50.0},
+                      TokenCase{"-1p-1", -0.5}, TokenCase{"1p99999", kInf}, TokenCase{"-1p2000", -kInf},
+                      TokenCase{"1p-2000", 0.0}, TokenCase{"p5", kSyntax}, TokenCase{"1p", kSyntax},
+                      TokenCase{"1p+", kSyntax}, TokenCase{"1p1.0", kSyntax},
+                      TokenCase{"1e400p-2000", kRange}, TokenCase{"1.5Pp3", kSyntax},
+                      TokenCase{"1p2p3", kSyntax}, TokenCase{"1p9223372036854775807", kInf},
+                      TokenCase{"1p9223372036854775808", kRange}, TokenCase{"2p9223372036854775807", kInf},
+                      TokenCase{"0.5p-9223372036854775808", 0.0}, TokenCase{"1p-9223372036854775809", kRange},
+                      TokenCase{"infp-5", kInf}, TokenCase{"nanp1", kNaN},
+                      TokenCase{"2.5000000000000001p-1074", 2 * kTiny}));
 
 TEST(ConvertInteger, TakesASignedSixtyFourBitInteger) {
   struct Case {
@@ -158,14 +165,14 @@ TEST(ConvertInteger, TakesASignedSixtyFourBitInteger) {
   };
   constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
   constexpr std::int64_t kMaxInt = std::numeric_limits<std::int64_t>::max();
-  for (const Case& c : {Case{"0", 0, ConversionFailure::none}, Case{"+5", 5, ConversionFailure::none},
-                        Case{"-5", -5, ConversionFailure::none}, Case{"007", 7, ConversionFailure::none},
-                        Case{"9223372036854775807", kMaxInt, ConversionFailure::none},
-                        Case{"-9223372036854775808", kMin, ConversionFailure::none},
-                        Case{"9223372036854775808", 0, kRange}, Case{"-9223372036854775809", 0, kRange},
-                        Case{"99999999999999999999999", 0, kRange}, Case{"", 0, kSyntax}, Case{"-", 0, kSyntax},
-                        Case{"1_0", 0, kSyntax}, Case{"1.0", 0, kSyntax}, Case{" 1", 0, kSyntax},
-                        Case{"+-1", 0, kSyntax}, Case{"1e3", 0, kSyntax}}) {
+  for (const Case& c :
+       {Case{"0", 0, ConversionFailure::none}, Case{"+5", 5, ConversionFailure::none},
+        Case{"-5", -5, ConversionFailure::none}, Case{"007", 7, ConversionFailure::none},
+        Case{"9223372036854775807", kMaxInt, ConversionFailure::none},
+        Case{"-9223372036854775808", kMin, ConversionFailure::none}, Case{"9223372036854775808", 0, kRange},
+        Case{"-9223372036854775809", 0, kRange}, Case{"99999999999999999999999", 0, kRange},
+        Case{"", 0, kSyntax}, Case{"-", 0, kSyntax}, Case{"1_0", 0, kSyntax}, Case{"1.0", 0, kSyntax},
+        Case{" 1", 0, kSyntax}, Case{"+-1", 0, kSyntax}, Case{"1e3", 0, kSyntax}}) {
     const Converted<std::int64_t> result = ConvertInteger(c.text);
     EXPECT_EQ(result.failure, c.failure) << c.text;
     if (c.failure == ConversionFailure::none) {
@@ -182,12 +189,12 @@ TEST(ScaleByPowerOfTwo, RoundsOnceAndNeverFails) {
   };
   constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
   constexpr std::int64_t kMaxInt = std::numeric_limits<std::int64_t>::max();
-  for (const Case& c : {Case{1.5, 3, 12.0}, Case{1.0, 1023, 0x1p1023}, Case{1.0, 1024, kInf},
-                        Case{-1.0, 1024, -kInf}, Case{kTiny, 2097, 0x1p1023}, Case{kTiny, 2098, kInf},
-                        Case{1.0, -1074, kTiny}, Case{1.0, -1075, 0.0}, Case{1.5, -1075, kTiny},
-                        Case{2.5, -1074, 2 * kTiny}, Case{3.5, -1074, 4 * kTiny}, Case{-1.0, -1076, -0.0},
-                        Case{kMax, kMin, 0.0}, Case{-kMax, kMin, -0.0}, Case{kTiny, kMaxInt, kInf},
-                        Case{0.0, kMaxInt, 0.0}, Case{-0.0, 5, -0.0}, Case{kInf, kMin, kInf}, Case{kNaN, 1, kNaN}}) {
+  for (const Case& c :
+       {Case{1.5, 3, 12.0}, Case{1.0, 1023, 0x1p1023}, Case{1.0, 1024, kInf}, Case{-1.0, 1024, -kInf},
+        Case{kTiny, 2097, 0x1p1023}, Case{kTiny, 2098, kInf}, Case{1.0, -1074, kTiny}, Case{1.0, -1075, 0.0},
+        Case{1.5, -1075, kTiny}, Case{2.5, -1074, 2 * kTiny}, Case{3.5, -1074, 4 * kTiny},
+        Case{-1.0, -1076, -0.0}, Case{kMax, kMin, 0.0}, Case{-kMax, kMin, -0.0}, Case{kTiny, kMaxInt, kInf},
+        Case{0.0, kMaxInt, 0.0}, Case{-0.0, 5, -0.0}, Case{kInf, kMin, kInf}, Case{kNaN, 1, kNaN}}) {
     EXPECT_TRUE(SameDouble(ScaleByPowerOfTwo(c.f, c.n), c.expected)) << c.f << " p " << c.n;
   }
 }

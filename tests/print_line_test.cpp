@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
-#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <string>
 
 namespace norvale {
 namespace {
@@ -41,7 +41,8 @@ TEST(PrintLine, HandsTheWholeLineOverInOneWrite) {
   // A sequenced-packet socket keeps each write a message of its own.
   int sockets[2];
   ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets), 0);
-  const PrintResult result = PrintLineTo(sockets[0], {"The angle degree to which you want to obtain sinus is:", 30.0});
+  const PrintResult result =
+      PrintLineTo(sockets[0], {"The angle degree to which you want to obtain sinus is:", 30.0});
   EXPECT_EQ(result.written, 58u);
   EXPECT_EQ(result.error, 0);
   char message[256];

@@ -2,14 +2,14 @@
 // user's shell or pipeline would.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <string>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <string>
 
 namespace {
 
@@ -50,17 +50,22 @@ pid_t Start(int input, int output) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     std::signal(SIGPIPE, SIG_DFL);  // the program must look after that itself
-    if (input >= 0) ::dup2(input, STDIN_FILENO);
-    else ::close(STDIN_FILENO);
-    if (output >= 0) ::dup2(output, STDOUT_FILENO);
-    else ::close(STDOUT_FILENO);
+    if (input >= 0)
+      ::dup2(input, STDIN_FILENO);
+    else
+      ::close(STDIN_FILENO);
+    if (output >= 0)
+      ::dup2(output, STDOUT_FILENO);
+    else
+      ::close(STDOUT_FILENO);
     ::execl(NORVALE_BINARY, NORVALE_BINARY, "--ignored", "argument", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   return pid;
 }
 
-ProgramRun RunNorvale(const std::string& input, Input input_kind = Input::file, Output output_kind = Output::pipe) {
+ProgramRun RunNorvale(const std::string& input, Input input_kind = Input::file,
+                      Output output_kind = Output::pipe) {
   const int in = input_kind == Input::closed ? -1 : OpenInput(input_kind, input);
   int out[2] = {-1, -1};
   if (output_kind == Output::pipe || output_kind == Output::no_reader) {
@@ -91,8 +96,8 @@ const std::string kGreeting =
     "Select a function, press space and enter an angle degree: \n";
 const std::string kClosing = "Your calculation is completed. Thanks for using my services! Zelvaro\n";
 const std::string kUnrecognised =
-    kGreeting + "No proper function is selected. Please start again and choose from cos, sin, tng or ctng.\n" +
-    kClosing;
+    kGreeting +
+    "No proper function is selected. Please start again and choose from cos, sin, tng or ctng.\n" + kClosing;
 
 TEST(Program, AnswersCos60) {
   const ProgramRun run = RunNorvale("cos 60\n");
@@ -106,13 +111,14 @@ TEST(Program, AnswersCos60) {
 }
 
 TEST(Program, AnswersCtng20) {
-  EXPECT_EQ(RunNorvale("ctng 20").output, kGreeting +
-                                              "The angle degree to which you want to obtain cotangens is: 20\n"
-                                              "The angle radian to which you want to obtain cotangens is: "
-                                              "0.3490658503988659\n"
-                                              "The ctng value is:\n"
-                                              "2.7474774194546225\n" +
-                                              kClosing);
+  EXPECT_EQ(RunNorvale("ctng 20").output,
+            kGreeting +
+                "The angle degree to which you want to obtain cotangens is: 20\n"
+                "The angle radian to which you want to obtain cotangens is: "
+                "0.3490658503988659\n"
+                "The ctng value is:\n"
+                "2.7474774194546225\n" +
+                kClosing);
 }
 
 TEST(Program, RunsTheCalculationOnZeroWhenNoNumberFollows) {
@@ -138,16 +144,17 @@ TEST(Program, ShowsTheTangentJustBelowAPoleInExponentForm) {
 }
 
 TEST(Program, ShowsInfinityAndNaN) {
-  EXPECT_EQ(RunNorvale("tng -inf").output, kGreeting +
-                                               "The angle degree to which you want to obtain tangens is: -Inf\n"
-                                               "The angle radian to which you want to obtain tangens is: -Inf\n"
-                                               "The tng value is:\n"
-                                               "NaN\n" +
-                                               kClosing);
+  EXPECT_EQ(RunNorvale("tng -inf").output,
+            kGreeting +
+                "The angle degree to which you want to obtain tangens is: -Inf\n"
+                "The angle radian to which you want to obtain tangens is: -Inf\n"
+                "The tng value is:\n"
+                "NaN\n" +
+                kClosing);
 }
 
 TEST(Program, AnswersAnyOtherWordWithTheMessage) {
-  for (const char* input : {"tan 45", "COS 60", "cos60", "cosine 60", "", " \n\n", "\xA0" "cos 60"}) {
+  for (const char* input : {"tan 45", "COS 60", "cos60", "cosine 60", "", " \n\n", "\240cos 60"}) {
     const ProgramRun run = RunNorvale(input);
     EXPECT_EQ(run.output, kUnrecognised) << input;
     EXPECT_TRUE(ExitedWithZero(run.status)) << input;

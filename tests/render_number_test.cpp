@@ -31,19 +31,20 @@ const double kTenToThe23 = 1e23;
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, RenderNumberTable,
-    ::testing::Values(
-        Rendering{60, "60"}, Rendering{60 * 0.017453292519943295, "1.0471975511965976"},
-        Rendering{0.5000000000000001, "0.5000000000000001"}, Rendering{0.49999999999999994, "0.49999999999999994"},
-        Rendering{0.1 + 0.2, "0.30000000000000004"}, Rendering{1.0 / 3, "0.3333333333333333"},
-        Rendering{100000, "100000"}, Rendering{999999, "999999"}, Rendering{1000000, "1e+06"},
-        Rendering{123456.7, "123456.7"}, Rendering{1234567, "1.234567e+06"}, Rendering{12345678, "1.2345678e+07"},
-        Rendering{0.0001, "0.0001"}, Rendering{0.00012345, "0.00012345"}, Rendering{0.00001, "1e-05"},
-        Rendering{6.123233995736766e-17, "6.123233995736766e-17"},
-        Rendering{1.633123935319537e+16, "1.633123935319537e+16"}, Rendering{1e21, "1e+21"},
-        Rendering{1e100, "1e+100"}, Rendering{-1.5, "-1.5"},
-        Rendering{-30 * 0.017453292519943295, "-0.5235987755982988"},
-        Rendering{0.001 * 0.017453292519943295, "1.7453292519943296e-05"},
-        Rendering{1000000 * 0.017453292519943295, "17453.292519943294"}));
+    ::testing::Values(Rendering{60, "60"}, Rendering{60 * 0.017453292519943295, "1.0471975511965976"},
+                      Rendering{0.5000000000000001, "0.5000000000000001"},
+                      Rendering{0.49999999999999994, "0.49999999999999994"},
+                      Rendering{0.1 + 0.2, "0.30000000000000004"}, Rendering{1.0 / 3, "0.3333333333333333"},
+                      Rendering{100000, "100000"}, Rendering{999999, "999999"}, Rendering{1000000, "1e+06"},
+                      Rendering{123456.7, "123456.7"}, Rendering{1234567, "1.234567e+06"},
+                      Rendering{12345678, "1.2345678e+07"}, Rendering{0.0001, "0.0001"},
+                      Rendering{0.00012345, "0.00012345"}, Rendering{0.00001, "1e-05"},
+                      Rendering{6.123233995736766e-17, "6.123233995736766e-17"},
+                      Rendering{1.633123935319537e+16, "1.633123935319537e+16"}, Rendering{1e21, "1e+21"},
+                      Rendering{1e100, "1e+100"}, Rendering{-1.5, "-1.5"},
+                      Rendering{-30 * 0.017453292519943295, "-0.5235987755982988"},
+                      Rendering{0.001 * 0.017453292519943295, "1.7453292519943296e-05"},
+                      Rendering{1000000 * 0.017453292519943295, "17453.292519943294"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, RenderNumberTable,
@@ -54,20 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Rendering{0x1p53, "9.007199254740992e+15"}));
 
 // Midpoints count only for an even significand; exact ties go to the even digit.
-INSTANTIATE_TEST_SUITE_P(
-    Ties, RenderNumberTable,
-    ::testing::Values(Rendering{kTenToThe23, "1e+23"},
-                      Rendering{std::nextafter(kTenToThe23, kInf), "1.0000000000000001e+23"},
-                      Rendering{0x1p50 + 0.25, "1.1258999068426242e+15"},
-                      Rendering{0x1p50 + 0.75, "1.1258999068426248e+15"}));
+INSTANTIATE_TEST_SUITE_P(Ties, RenderNumberTable,
+                         ::testing::Values(Rendering{kTenToThe23, "1e+23"},
+                                           Rendering{std::nextafter(kTenToThe23, kInf),
+                                                     "1.0000000000000001e+23"},
+                                           Rendering{0x1p50 + 0.25, "1.1258999068426242e+15"},
+                                           Rendering{0x1p50 + 0.75, "1.1258999068426248e+15"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SpecialValues, RenderNumberTable,
-    ::testing::Values(Rendering{0.0, "0"}, Rendering{-0.0, "-0"},
-                      Rendering{std::numeric_limits<double>::quiet_NaN(), "NaN"},
-                      Rendering{-std::numeric_limits<double>::quiet_NaN(), "NaN"},
-                      Rendering{std::bit_cast<double>(0xFFF0000000000001), "NaN"}, Rendering{kInf, "+Inf"},
-                      Rendering{-kInf, "-Inf"}));
+INSTANTIATE_TEST_SUITE_P(SpecialValues, RenderNumberTable,
+                         ::testing::Values(Rendering{0.0, "0"}, Rendering{-0.0, "-0"},
+                                           Rendering{std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                                           Rendering{-std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                                           Rendering{std::bit_cast<double>(0xFFF0000000000001), "NaN"},
+                                           Rendering{kInf, "+Inf"}, Rendering{-kInf, "-Inf"}));
 
 // Over random bit patterns: the text reads back (through glibc's strtod, an
 // independent reader) to the same double, keeps to the layout and the length.
@@ -78,7 +78,8 @@ TEST(RenderNumber, RandomDoublesReadBackInTheLayout) {
   for (int i = 0; i < 20000; ++i) {
     // Every other draw lands between 2^-20 and 2^27, around both layout bounds.
     const std::uint64_t bits = random();
-    const double near_bounds = std::ldexp(1.0 + static_cast<double>(bits >> 12) * 0x1p-52, static_cast<int>(bits % 47) - 20);
+    const double near_bounds =
+        std::ldexp(1.0 + static_cast<double>(bits >> 12) * 0x1p-52, static_cast<int>(bits % 47) - 20);
     const double value = i % 2 ? std::bit_cast<double>(bits) : near_bounds;
     if (!std::isfinite(value)) continue;
     const std::string text = RenderNumber(value);

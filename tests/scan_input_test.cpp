@@ -91,21 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
         Scan{"cos 0x10", "cos", kUnwrittenNumber, 1, kSyntax, ""},
         Scan{"cos 0b101", "cos", 0, 2, kNone, "101"}, Scan{"cos 1.2.3", "cos", 1.2, 2, kNone, "3"},
         Scan{"cos 1e2p3", "cos", 100, 2, kNone, "3"}, Scan{"cos\r\n60\r\n", "cos", 60, 2, kNone, "\n"},
-        Scan{"cos\xC2\xA0" "60", "cos", 60, 2, kNone, ""},
-        Scan{"cos\xA0" "60", "cos\xEF\xBF\xBD" "60", kUnwrittenNumber, 1, kEnd, ""},
-        Scan{"\xEF\xBB\xBF" "cos 60", "\xEF\xBB\xBF" "cos", 60, 2, kNone, ""},
-        Scan{"COS 60", "COS", 60, 2, kNone, ""}, Scan{"cos 60 tng 45", "cos", 60, 2, kNone, "tng 45"}));
+        // \u is UTF-8 encoded; the octal \240 is the lone byte A0.
+        Scan{"cos\u00A060", "cos", 60, 2, kNone, ""},
+        Scan{"cos\24060", "cos\uFFFD60", kUnwrittenNumber, 1, kEnd, ""},
+        Scan{"\uFEFFcos 60", "\uFEFFcos", 60, 2, kNone, ""}, Scan{"COS 60", "COS", 60, 2, kNone, ""},
+        Scan{"cos 60 tng 45", "cos", 60, 2, kNone, "tng 45"}));
 
 // Unicode blanks separate, characters beyond ASCII end a number token, and
 // the bytes a malformed sequence took are dropped with the reader.
-INSTANTIATE_TEST_SUITE_P(
-    Characters, ScanInputTable,
-    ::testing::Values(
-        Scan{"\xE3\x80\x80sin\xE2\x80\xA8-30", "sin", -30, 2, kNone, ""},
-        Scan{"tng 45\xE2\x82\xAC rest", "tng", 45, 2, kNone, " rest"},
-        Scan{"cos 7\xE2\x82" "A", "cos", 7, 2, kNone, ""},
-        Scan{std::string("c\0s 1", 5), std::string("c\0s", 3), 1, 2, kNone, ""},
-        Scan{"cos 0x1.8p1_0", "cos", 1536, 2, kNone, ""}, Scan{"cos -0", "cos", -0.0, 2, kNone, ""}));
+INSTANTIATE_TEST_SUITE_P(Characters, ScanInputTable,
+                         ::testing::Values(Scan{"\xE3\x80\x80sin\xE2\x80\xA8-30", "sin", -30, 2, kNone, ""},
+                                           Scan{"tng 45\xE2\x82\xAC rest", "tng", 45, 2, kNone, " rest"},
+                                           Scan{"cos 7\342\202A", "cos", 7, 2, kNone, ""},
+                                           Scan{std::string("c\0s 1", 5), std::string("c\0s", 3), 1, 2, kNone,
+                                                ""},
+                                           Scan{"cos 0x1.8p1_0", "cos", 1536, 2, kNone, ""},
+                                           Scan{"cos -0", "cos", -0.0, 2, kNone, ""}));
 
 TEST(ScanInput, AReadErrorDiscardsTheOperandBeingRead) {
   struct Case {

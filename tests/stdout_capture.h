@@ -1,8 +1,8 @@
 #pragma once
 
+#include <unistd.h>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace norvale::testing {
 
@@ -23,7 +23,8 @@ class StdoutCapture {
     std::string text;
     char buffer[4096];
     ssize_t n;
-    while ((n = ::read(pipe_[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    while ((n = ::read(pipe_[0], buffer, sizeof buffer)) > 0)
+      text.append(buffer, static_cast<std::size_t>(n));
     ::close(pipe_[0]);
     return text;
   }
