@@ -50,6 +50,15 @@ bool FitsAfter(unsigned char lead, int position, unsigned char byte) {
   return byte >= low && byte <= high;
 }
 
+// One U+FFFD for the lead byte; the bytes taken after it are decoded afresh.
+// Only the last held byte can begin a sequence, so no held bytes are left
+// when a sequence fails: the bytes taken become the held ones.
+CharRead Malformed(CharReader& reader, const std::array<unsigned char, 3>& taken, int count) {
+  reader.held = taken;
+  reader.held_count = count;
+  return Deliver(reader, kReplacementCharacter);
+}
+
 CharRead DecodeNext(CharReader& reader) {
   const ByteRead first = NextByte(reader);
   if (first.kind == ByteRead::Kind::end) return {CharRead::Kind::end};
@@ -59,20 +68,14 @@ CharRead DecodeNext(CharReader& reader) {
   const int needed = ContinuationCount(lead);
   if (needed == 0) return Deliver(reader, kReplacementCharacter);
 
-  char32_t code_point = lead & (0x7F >> (needed + 1));
+  char32_t code_point = lead & (0x7F >> (needed + 1));  // the lead's payload bits
   std::array<unsigned char, 3> taken{};
   for (int i = 0; i < needed; ++i) {
     const ByteRead next = NextByte(reader);
     if (next.kind == ByteRead::Kind::error) return {CharRead::Kind::failure, 0, next.error};
-    const bool fits = next.kind == ByteRead::Kind::byte && FitsAfter(lead, i, next.byte);
-    if (next.kind == ByteRead::Kind::byte) taken[i] = next.byte;
-    if (!fits) {
-      // Only the last held byte can begin a sequence, so the held bytes are used
-      // up whenever a sequence fails: the bytes taken become the held ones.
-      reader.held = taken;
-      reader.held_count = next.kind == ByteRead::Kind::byte ? i + 1 : i;
-      return Deliver(reader, kReplacementCharacter);
-    }
+    if (next.kind == ByteRead::Kind::end) return Malformed(reader, taken, i);
+    taken[i] = next.byte;
+    if (!FitsAfter(lead, i, next.byte)) return Malformed(reader, taken, i + 1);
     code_point = (code_point << 6) | (next.byte & 0x3F);
   }
   return Deliver(reader, code_point);
