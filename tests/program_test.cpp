@@ -7,11 +7,15 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <string>
+#include "read_all.h"
 
 namespace {
+
+using norvale::testing::ReadAll;
 
 enum class Input { file, pipe, closed, directory };
 enum class Output { pipe, closed, no_reader, full };
@@ -21,14 +25,6 @@ struct ProgramRun {
   std::string unread;  // what stays in standard input afterwards
   int status;          // the wait status
 };
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-  return text;
-}
 
 int OpenInput(Input kind, const std::string& bytes) {
   if (kind == Input::directory) return ::open("/", O_RDONLY | O_DIRECTORY);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <unistd.h>
+
 #include <cstdio>
 #include <string>
+#include "read_all.h"
 
 namespace norvale::testing {
 
@@ -20,11 +22,7 @@ class StdoutCapture {
   std::string Finish() {
     ::dup2(saved_, STDOUT_FILENO);
     ::close(saved_);
-    std::string text;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(pipe_[0], buffer, sizeof buffer)) > 0)
-      text.append(buffer, static_cast<std::size_t>(n));
+    std::string text = ReadAll(pipe_[0]);
     ::close(pipe_[0]);
     return text;
   }
