@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "calculation/angle.h"
-#include "calculation/calculations.h"
 #include "console/print_line.h"
 #include "console/scan_input.h"
+#include "dialogue/run_calculation.h"
 
 namespace {
 
@@ -18,15 +18,6 @@ constexpr std::string_view kUnrecognisedWord =
 constexpr std::string_view kClosingLine =
     "Your calculation is completed. Thanks for using my services! Zelvaro";
 
-// Whole words only: no trimming, no case folding, no prefixes.
-std::optional<double> RunCalculationNamed(const std::string& tfunction) {
-  if (tfunction == "cos") return norvale::CosinusCalculation();
-  if (tfunction == "sin") return norvale::SinusCalculation();
-  if (tfunction == "tng") return norvale::TangensCalculation();
-  if (tfunction == "ctng") return norvale::CotangensCalculation();
-  return std::nullopt;
-}
-
 }  // namespace
 
 int main() {
@@ -37,7 +28,7 @@ int main() {
   norvale::PrintLine({kGreeting});
   norvale::PrintLine({kPrompt});
   norvale::ScanInput(tfunction, norvale::x);
-  if (const std::optional<double> answer = RunCalculationNamed(tfunction)) {
+  if (const std::optional<double> answer = norvale::RunCalculationNamed(tfunction)) {
     norvale::PrintLine({*answer});
   } else {
     norvale::PrintLine({kUnrecognisedWord});

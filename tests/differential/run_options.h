@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace norvale::differential {
+
+// --seed S and --count N; the defaults are the fixed run that CI makes.
+struct RunOptions {
+  std::uint64_t seed;
+  std::uint64_t count;
+};
+
+inline RunOptions ParseRunOptions(int argc, char** argv, RunOptions defaults) {
+  RunOptions options = defaults;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i];
+    const std::uint64_t value = std::strtoull(argv[i + 1], nullptr, 0);
+    if (name == "--seed") {
+      options.seed = value;
+    } else if (name == "--count") {
+      options.count = value;
+    } else {
+      std::fprintf(stderr, "usage: %s [--seed S] [--count N]\n", argv[0]);
+      std::exit(2);
+    }
+  }
+  return options;
+}
+
+}  // namespace norvale::differential

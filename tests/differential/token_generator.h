@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace norvale::differential {
+
+// Number tokens of every shape the input syntax knows, and many it rejects:
+// decimal and hexadecimal, points, underscores in good and bad places,
+// exponents near the 10000 cut-off, mantissas of up to 5000 digits, exact
+// halfway points between doubles and their near neighbours, the "p" division
+// with exponents at the 64-bit bounds, special words, and random damage.
+class TokenGenerator {
+ public:
+  explicit TokenGenerator(std::uint64_t seed) : random_(seed) {}
+  std::string Next();
+
+ private:
+  std::string Decimal();
+  std::string LongDecimal();
+  std::string Hexadecimal();
+  std::string Halfway();
+  std::string Divided();
+  std::string SpecialWord();
+  std::string Underscored(std::string token);
+  std::string Damaged(std::string token);
+
+  std::string Digits(std::size_t count, bool hex = false);
+  std::string Sign();
+  std::string Exponent();
+  std::size_t Below(std::size_t bound) {
+    return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_);
+  }
+  bool OneIn(std::size_t n) { return Below(n) == 0; }
+
+  std::mt19937_64 random_;
+};
+
+}  // namespace norvale::differential
