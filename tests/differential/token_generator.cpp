@@ -74,7 +74,7 @@ std::string TokenGenerator::Next() {
       break;
     case 12:
     case 13:
-      token = Underscored(Decimal());
+      token = Underscored(OneIn(3) ? Hexadecimal() : Decimal());
       break;
     default:
       token = Damaged(Next());
@@ -140,7 +140,7 @@ std::string TokenGenerator::LongDecimal() {
 }
 
 std::string TokenGenerator::Hexadecimal() {
-  std::string mantissa = Digits(Below(30), true);
+  std::string mantissa = Digits(OneIn(20) ? Below(5000) : Below(30), true);
   if (OneIn(2)) mantissa = InsertedAt(mantissa, Below(mantissa.size() + 1), ".");
   std::string exponent;
   switch (Below(4)) {
