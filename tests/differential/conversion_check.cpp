@@ -31,6 +31,18 @@ std::string Describe(const Converted<double>& c) {
   return text;
 }
 
+// Printable, and short enough for a log line; the seed reproduces the whole.
+std::string Shown(const std::string& token) {
+  std::string shown;
+  for (const unsigned char c : token.substr(0, 200)) {
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\x%02X", c);
+    shown += c >= 0x20 && c < 0x7F && c != '\\' ? std::string(1, static_cast<char>(c)) : escape;
+  }
+  if (token.size() > 200) shown += "... (" + std::to_string(token.size()) + " characters)";
+  return shown;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,7 +57,7 @@ int main(int argc, char** argv) {
     ++by_kind[static_cast<int>(oracle.failure)];
     if (Same(ours, oracle)) continue;
     if (++mismatches <= 20) {
-      std::printf("token \"%s\": ours %s, oracle %s\n", token.c_str(), Describe(ours).c_str(),
+      std::printf("token \"%s\": ours %s, oracle %s\n", Shown(token).c_str(), Describe(ours).c_str(),
                   Describe(oracle).c_str());
     }
   }

@@ -62,19 +62,19 @@ class RandomDoubles {
 class Checker {
  public:
   void Check(double value) {
-    ++checked_;
+    ++checked;
     const std::string text = norvale::RenderNumber(value);
     const std::string error = rule_.Check(value, text);
     if (error.empty()) return;
-    if (++failed_ <= 20) std::printf("%a: \"%s\": %s\n", value, text.c_str(), error.c_str());
+    if (++failed <= 20) std::printf("%a: \"%s\": %s\n", value, text.c_str(), error.c_str());
   }
   void CheckBothSigns(double value) {
     Check(value);
     Check(-value);
   }
 
-  std::uint64_t checked_ = 0;
-  std::uint64_t failed_ = 0;
+  std::uint64_t checked = 0;
+  std::uint64_t failed = 0;
 
  private:
   norvale::oracle::ShortestRule rule_;
@@ -96,9 +96,8 @@ int main(int argc, char** argv) {
   for (std::uint64_t i = 0; i < options.count; ++i) checker.Check(doubles.Next());
 
   std::printf("rendering, seed %llu: %llu doubles\n", static_cast<unsigned long long>(options.seed),
-              static_cast<unsigned long long>(checker.checked_));
-  std::printf("%llu passed, %llu failed\n",
-              static_cast<unsigned long long>(checker.checked_ - checker.failed_),
-              static_cast<unsigned long long>(checker.failed_));
-  return checker.failed_ == 0 ? 0 : 1;
+              static_cast<unsigned long long>(checker.checked));
+  std::printf("%llu passed, %llu failed\n", static_cast<unsigned long long>(checker.checked - checker.failed),
+              static_cast<unsigned long long>(checker.failed));
+  return checker.failed == 0 ? 0 : 1;
 }

@@ -20,7 +20,7 @@ std::string ToText(const mpz_t number, int base) {
 // The exact midpoint between a non-negative double and the next one up,
 // (2m + 1) x 2^(q - 1), as an odd integer and its power of two.
 struct Midpoint {
-  Midpoint(double value) {
+  explicit Midpoint(double value) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const int biased = static_cast<int>(bits >> 52);
@@ -30,6 +30,8 @@ struct Midpoint {
     power_of_two = q - 1;
   }
   ~Midpoint() { mpz_clear(odd); }
+  Midpoint(const Midpoint&) = delete;
+  Midpoint& operator=(const Midpoint&) = delete;
 
   mpz_t odd;
   long power_of_two;
