@@ -1,22 +1,36 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
 
 namespace norvale {
 
-// One answer of a byte stream: a byte, its end, or a read error.
-struct ByteRead {
-  enum class Kind { byte, end, error };
+// One answer of a byte stream asked for more: some bytes, its end, or a read error.
+struct BlockRead {
+  enum class Kind { bytes, end, error };
   Kind kind;
-  unsigned char byte = 0;
-  int error = 0;  // errno, for Kind::error
+  std::size_t count = 0;  // bytes placed at the start of the block, at least one
+  int error = 0;          // errno, for Kind::error
 };
 
-// Where the reader takes its bytes from, one at a time and only on demand.
-using ByteSource = std::function<ByteRead()>;
+// A byte stream that the reader takes bytes from in blocks. Read waits until
+// at least one byte is there, never until the block is full. When the reading
+// is over, GiveBack is told how many of the bytes delivered last were not
+// used, and the stream keeps them: it then stands just past the last byte
+// used, as if it had been read one byte at a time.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  virtual BlockRead Read(std::span<unsigned char> block) = 0;
+  virtual void GiveBack(std::size_t unused) = 0;
+};
 
-// Standard input, one byte per read(2), so that nothing beyond what the
-// reading consumes is taken from it.
-ByteRead ReadStandardInputByte();
+// The fastest source a descriptor allows without taking from it more than
+// the reading uses: blocks from a regular file, a look at a pipe or a stream
+// socket without consuming it, otherwise one byte per read(2). No block is
+// larger than block_limit.
+std::unique_ptr<ByteSource> OpenByteSource(int fd, std::size_t block_limit = SIZE_MAX);
 
 }  // namespace norvale

@@ -1,44 +1,19 @@
 #include "console/convert_number.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
-#include <iterator>
 #include <limits>
 #include <optional>
-#include <string>
+
+#include "console/ascii_runs.h"
+#include "console/nearest_double.h"
 
 namespace norvale {
 namespace {
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsHexDigit(char c) { return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-bool HasHexPrefix(std::string_view text) {
-  return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-}
-
-// Removes a leading sign and tells whether it was a minus.
-bool TakeSign(std::string_view& text) {
-  if (text.empty() || (text.front() != '+' && text.front() != '-')) return false;
-  const bool negative = text.front() == '-';
-  text.remove_prefix(1);
-  return negative;
-}
-
-// An underscore stands only between two digits; the hex prefix counts as a digit.
-bool UnderscoresBetweenDigits(std::string_view text) {
-  TakeSign(text);
-  const bool hex = HasHexPrefix(text);
-  const auto is_digit = [&](std::size_t i) {
-    return (hex && i < 2) || (hex ? IsHexDigit(text[i]) : IsDecimalDigit(text[i]));
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '_') continue;
-    if (i == 0 || i + 1 == text.size() || !is_digit(i - 1) || !is_digit(i + 1)) return false;
-  }
-  return true;
+bool IsDigit(char c, bool hex) {
+  return IsDecimalDigit(c) || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -69,103 +44,175 @@ std::optional<double> SpecialWord(std::string_view text) {
   return std::nullopt;
 }
 
-// A number text that passed the syntax, underscores gone.
-struct NumberText {
-  bool negative = false;
-  bool hex = false;
-  std::string mantissa;       // digits with at most one point, at least one digit
-  std::int64_t exponent = 0;  // powers of ten, or of two in hex
-};
-
-// Digits count only while the running value is below 10000, so 1e123456 is
-// read as 1e12345; that is far beyond the range of doubles either way.
-std::optional<std::int64_t> TakeExponent(std::string_view& text) {
-  const bool negative = TakeSign(text);
-  std::int64_t value = 0;
-  std::size_t digits = 0;
-  for (; digits < text.size() && IsDecimalDigit(text[digits]); ++digits) {
-    if (value < 10000) value = 10 * value + (text[digits] - '0');
-  }
-  if (digits == 0) return std::nullopt;
-  text.remove_prefix(digits);
-  return negative ? -value : value;
-}
-
-std::optional<NumberText> ParseNumberText(std::string_view text) {
-  NumberText number;
-  number.negative = TakeSign(text);
-  number.hex = HasHexPrefix(text);
-  if (number.hex) text.remove_prefix(2);
-
-  bool point = false;
-  bool digit = false;
-  for (; !text.empty(); text.remove_prefix(1)) {
-    const char c = text.front();
-    if (c == '.' && !point) {
-      point = true;
-    } else if (number.hex ? IsHexDigit(c) : IsDecimalDigit(c)) {
-      digit = true;
-    } else {
-      break;
-    }
-    number.mantissa += c;
-  }
-  if (!digit) return std::nullopt;
-
-  const bool has_exponent = !text.empty() && (number.hex ? text.front() == 'p' || text.front() == 'P'
-                                                         : text.front() == 'e' || text.front() == 'E');
-  if (has_exponent) {
-    text.remove_prefix(1);
-    const std::optional<std::int64_t> exponent = TakeExponent(text);
-    if (!exponent) return std::nullopt;
-    number.exponent = *exponent;
-  } else if (number.hex) {
-    return std::nullopt;  // the p exponent is required in hex
-  }
-  if (!text.empty()) return std::nullopt;
-  return number;
-}
-
-// std::from_chars reports underflow to zero and overflow alike and does not say
-// which. They lie on either side of 1, so a number whose leading digit stands
-// at or above the units place after scaling has overflowed.
-bool IsAtLeastOne(const NumberText& number) {
-  const std::size_t leading = number.mantissa.find_first_not_of("0.");
-  if (leading == std::string::npos) return false;
-  const std::size_t point = std::min(number.mantissa.find('.'), number.mantissa.size());
-  const std::int64_t place = leading < point ? static_cast<std::int64_t>(point - leading - 1)
-                                             : -static_cast<std::int64_t>(leading - point);
-  const std::int64_t bits_per_place = number.hex ? 4 : 1;
-  return place * bits_per_place + number.exponent >= 0;
-}
-
-// std::from_chars finds the nearest double of any number of digits, ties to
-// even; it takes no sign of ours and no hex prefix.
-Converted<double> NearestDouble(const NumberText& number) {
-  std::string canonical = number.mantissa.front() == '.' ? "0" + number.mantissa : number.mantissa;
-  canonical += number.hex ? 'p' : 'e';
-  canonical += std::to_string(number.exponent);
-  double magnitude = 0;
-  const auto format = number.hex ? std::chars_format::hex : std::chars_format::general;
-  const auto [end, ec] =
-      std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude, format);
-  if (ec == std::errc::result_out_of_range) {
-    if (IsAtLeastOne(number)) return {0, ConversionFailure::range};
-    magnitude = 0;
-  }
-  return {number.negative ? -magnitude : magnitude};
-}
-
 }  // namespace
 
 Converted<double> ConvertNumber(std::string_view text) {
-  if (!UnderscoresBetweenDigits(text)) return {0, ConversionFailure::syntax};
-  std::string plain;
-  std::copy_if(text.begin(), text.end(), std::back_inserter(plain), [](char c) { return c != '_'; });
-  if (const std::optional<double> special = SpecialWord(plain)) return {*special};
-  const std::optional<NumberText> number = ParseNumberText(plain);
-  if (!number) return {0, ConversionFailure::syntax};
-  return NearestDouble(*number);
+  NumberConversion conversion;
+  conversion.Take(text);
+  return conversion.Finish();
+}
+
+void NumberConversion::Take(std::string_view piece) { TakeSome(piece, false); }
+
+std::size_t NumberConversion::TakeUntilMark(std::string_view piece) { return TakeSome(piece, true); }
+
+std::size_t NumberConversion::TakeSome(std::string_view piece, bool stop_at_marks) {
+  std::size_t taken = 0;
+  while (taken < piece.size()) {
+    // Past the first characters, runs of digits need neither the sign, the
+    // prefix nor the special words; no mark is a digit.
+    if (length_ >= start_.size() && (part_ == Part::mantissa || part_ == Part::exponent_digits)) {
+      const std::size_t run = TakeDigitRun(piece.substr(taken));
+      length_ += run;
+      taken += run;
+      if (run > 0) continue;
+    }
+    const char c = piece[taken];
+    if (stop_at_marks && (c == 'p' || c == 'x' || c == 'X')) break;
+    NoteWritten(c);
+    if (c != '_') TakeCharacter(c);
+    ++taken;
+  }
+  return taken;
+}
+
+void NumberConversion::NoteWritten(char c) {
+  if (length_ < start_.size()) start_[length_] = c;
+  ++length_;
+  if (length_ == 1 && (c == '+' || c == '-')) {
+    signed_ = true;
+    return;
+  }
+  const std::uint64_t position = length_ - (signed_ ? 2 : 1);  // behind the sign
+  if (position == 0) first_ = c;
+  if (position == 1 && first_ == '0' && (c == 'x' || c == 'X')) written_hex_ = true;
+  if (c == '_') {
+    TakeUnderscore();
+    return;
+  }
+  const bool digit = (written_hex_ && position < 2) || IsDigit(c, written_hex_);
+  if (open_underscore_ && !digit) underscore_misplaced_ = true;
+  open_underscore_ = false;
+  after_digit_ = digit;
+}
+
+void NumberConversion::TakeUnderscore() {
+  if (!after_digit_) underscore_misplaced_ = true;
+  open_underscore_ = true;
+  after_digit_ = false;
+}
+
+void NumberConversion::TakeCharacter(char c) {
+  switch (part_) {
+    case Part::sign:
+      part_ = Part::first;
+      if (c == '+' || c == '-') {
+        negative_ = c == '-';
+        return;
+      }
+      TakeCharacter(c);
+      return;
+    case Part::first:
+      part_ = c == '0' ? Part::hex_mark : Part::mantissa;
+      TakeMantissa(c);
+      return;
+    case Part::hex_mark:
+      part_ = Part::mantissa;
+      if (c == 'x' || c == 'X') {
+        hex_ = true;
+        mantissa_digit_ = false;  // the 0 belonged to the prefix
+        return;
+      }
+      TakeMantissa(c);
+      return;
+    case Part::mantissa:
+      TakeMantissa(c);
+      return;
+    case Part::exponent_sign:
+    case Part::exponent_digit:
+    case Part::exponent_digits:
+      TakeExponent(c);
+      return;
+    case Part::malformed:
+      return;
+  }
+}
+
+void NumberConversion::TakeMantissa(char c) {
+  if (IsDigit(c, hex_)) {
+    mantissa_digit_ = true;
+    digits_.AddDigits({&c, 1});
+  } else if (c == '.' && !point_) {
+    point_ = true;
+    digits_.AddPoint();
+  } else if (mantissa_digit_ && (hex_ ? c == 'p' || c == 'P' : c == 'e' || c == 'E')) {
+    part_ = Part::exponent_sign;
+  } else {
+    part_ = Part::malformed;
+  }
+}
+
+// Exponent digits count only while the running value is below 10000, so
+// 1e123456 is read as 1e12345; that is far beyond the range of doubles
+// either way.
+void NumberConversion::TakeExponent(char c) {
+  if (part_ == Part::exponent_sign && (c == '+' || c == '-')) {
+    exponent_negative_ = c == '-';
+    part_ = Part::exponent_digit;
+    return;
+  }
+  if (!IsDecimalDigit(c)) {
+    part_ = Part::malformed;
+    return;
+  }
+  part_ = Part::exponent_digits;
+  if (exponent_ < 10000) exponent_ = 10 * exponent_ + (c - '0');
+}
+
+// Digits a run at a time, underscores one by one; the first other character
+// ends the run. The exponent's digits are decimal, also in hexadecimal.
+std::size_t NumberConversion::TakeDigitRun(std::string_view piece) {
+  const bool hex_digits = hex_ && part_ == Part::mantissa;
+  std::size_t taken = 0;
+  while (taken < piece.size()) {
+    const std::string_view rest = piece.substr(taken);
+    const std::size_t digits = hex_digits ? CountHexDigits(rest) : CountDecimalDigits(rest);
+    if (digits > 0) {
+      TakeDigits(rest.substr(0, digits));
+      taken += digits;
+    } else if (rest.front() == '_') {
+      TakeUnderscore();
+      ++taken;
+    } else {
+      break;
+    }
+  }
+  return taken;
+}
+
+void NumberConversion::TakeDigits(std::string_view digits) {
+  open_underscore_ = false;
+  after_digit_ = true;
+  if (part_ == Part::mantissa) {
+    mantissa_digit_ = true;
+    digits_.AddDigits(digits);
+    return;
+  }
+  for (std::size_t i = 0; i < digits.size() && exponent_ < 10000; ++i) {
+    exponent_ = 10 * exponent_ + (digits[i] - '0');
+  }
+}
+
+Converted<double> NumberConversion::Finish() const {
+  if (underscore_misplaced_ || open_underscore_) return {0, ConversionFailure::syntax};
+  if (length_ <= start_.size()) {
+    if (const std::optional<double> special = SpecialWord({start_.data(), length_})) return {*special};
+  }
+  const bool complete = hex_ ? part_ == Part::exponent_digits
+                             : part_ == Part::exponent_digits ||
+                                   (mantissa_digit_ && (part_ == Part::mantissa || part_ == Part::hex_mark));
+  if (!complete) return {0, ConversionFailure::syntax};
+  return NearestDouble(digits_, hex_, exponent_negative_ ? -exponent_ : exponent_, negative_);
 }
 
 }  // namespace norvale

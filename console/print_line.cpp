@@ -1,9 +1,11 @@
 #include "console/print_line.h"
 
+#include <poll.h>
 #include <unistd.h>
 #include <cerrno>
 
 #include "console/render_number.h"
+#include "console/wait_to_retry.h"
 
 namespace norvale {
 
@@ -29,8 +31,8 @@ PrintResult WriteWhole(int fd, std::string_view bytes) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n > 0) {
       written += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
+    } else if (n < 0 && WaitToRetry(fd, POLLOUT)) {
+      continue;  // interrupted, or a non-blocking output that is full for now
     } else {
       // write(2) taking nothing from a non-empty request is a failure too.
       return {written, n < 0 ? errno : EIO};

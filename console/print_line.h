@@ -23,7 +23,8 @@ PrintResult PrintLine(std::initializer_list<Operand> operands);
 // The bytes of the line PrintLine writes.
 std::string BuildLine(std::initializer_list<Operand> operands);
 
-// Hands all of bytes to fd, continuing partial writes and retrying on EINTR.
+// Hands all of bytes to fd, continuing partial writes, retrying on EINTR and
+// waiting while a non-blocking fd is full.
 PrintResult WriteWhole(int fd, std::string_view bytes);
 
 }  // namespace norvale

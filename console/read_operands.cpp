@@ -2,36 +2,61 @@
 
 #include <string_view>
 
+#include "console/ascii_set.h"
 #include "console/is_blank.h"
 
 namespace norvale {
 namespace {
 
-void AppendUtf8(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
+constexpr AsciiSet kAsciiBlanks("\t\n\v\f\r ");
+constexpr AsciiSet kAsciiNonBlanks = AsciiSet::AllBut("\t\n\v\f\r ");
+
+std::string EncodeUtf8(char32_t c) {
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  std::string text;
+  if (c < 0x800) {
     text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
     text += static_cast<char>(0xE0 | (c >> 12));
     text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
   } else {
     text += static_cast<char>(0xF0 | (c >> 18));
     text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
   }
+  text += static_cast<char>(0x80 | (c & 0x3F));
+  return text;
 }
+
+// The word as far as it is kept: whole characters within kWordKept bytes.
+class KeptWord {
+ public:
+  // ASCII characters, one byte each.
+  void AddAscii(std::string_view run) {
+    const std::size_t fits = cut_ ? 0 : std::min(run.size(), kWordKept - text_.size());
+    text_.append(run.substr(0, fits));
+    cut_ = cut_ || fits < run.size();
+  }
+  void Add(char32_t c) {
+    const std::string bytes = EncodeUtf8(c);
+    cut_ = cut_ || text_.size() + bytes.size() > kWordKept;
+    if (!cut_) text_ += bytes;
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+  bool cut_ = false;
+};
 
 // Takes the next character into token if it is one of set; any other
 // character goes back to the reader.
-bool AcceptFrom(CharReader& reader, std::string_view set, std::string& token) {
+bool AcceptFrom(CharReader& reader, const AsciiSet& set, NumberToken& token) {
   const CharRead read = ReadChar(reader);
   if (read.kind != CharRead::Kind::character) return false;
-  if (read.character < 0x80 && set.find(static_cast<char>(read.character)) != set.npos) {
-    token += static_cast<char>(read.character);
+  if (set.Has(read.character)) {
+    const char c = static_cast<char>(read.character);
+    token.Append({&c, 1});
     return true;
   }
   UnreadChar(reader);
@@ -42,6 +67,7 @@ bool AcceptFrom(CharReader& reader, std::string_view set, std::string& token) {
 
 void SkipBlanks(CharReader& reader) {
   for (;;) {
+    ReadAsciiRun(reader, kAsciiBlanks);
     const CharRead read = ReadChar(reader);
     if (read.kind != CharRead::Kind::character) return;
     if (!IsBlank(read.character)) {
@@ -53,37 +79,42 @@ void SkipBlanks(CharReader& reader) {
 
 std::string ReadWord(CharReader& reader) {
   SkipBlanks(reader);
-  std::string word;
+  KeptWord word;
   for (;;) {
+    word.AddAscii(ReadAsciiRun(reader, kAsciiNonBlanks));
     const CharRead read = ReadChar(reader);
-    if (read.kind != CharRead::Kind::character) return word;
+    if (read.kind != CharRead::Kind::character) return word.Take();
     if (IsBlank(read.character)) {
       UnreadChar(reader);
-      return word;
+      return word.Take();
     }
-    AppendUtf8(word, read.character);
+    word.Add(read.character);
   }
 }
 
-std::string ReadNumberToken(CharReader& reader) {
-  std::string token;
-  const auto accept = [&](std::string_view set) { return AcceptFrom(reader, set, token); };
-  const auto accept_all = [&](std::string_view set) {
-    while (accept(set)) {
-    }
+NumberToken ReadNumberToken(CharReader& reader) {
+  static constexpr AsciiSet kN("nN"), kA("aA"), kI("iI"), kF("fF"), kSign("+-"), kZero("0"), kHexMark("xX"),
+      kHexDigits("0123456789aAbBcCdDeEfF_"), kDecimalDigits("0123456789_"), kPoint("."), kHexExponent("pP"),
+      kDecimalExponent("eEpP");
+  NumberToken token;
+  const auto accept = [&](const AsciiSet& set) { return AcceptFrom(reader, set, token); };
+  const auto accept_all = [&](const AsciiSet& set) {
+    do {
+      token.Append(ReadAsciiRun(reader, set));
+    } while (accept(set));
   };
 
   // nan is tried before the sign, so a signed nan is never read as one.
-  if (accept("nN") && accept("aA") && accept("nN")) return token;
-  accept("+-");
-  if (accept("iI") && accept("nN") && accept("fF")) return token;
-  const bool hex = accept("0") && accept("xX");
-  const std::string_view digits = hex ? "0123456789aAbBcCdDeEfF_" : "0123456789_";
+  if (accept(kN) && accept(kA) && accept(kN)) return token;
+  accept(kSign);
+  if (accept(kI) && accept(kN) && accept(kF)) return token;
+  const bool hex = accept(kZero) && accept(kHexMark);
+  const AsciiSet& digits = hex ? kHexDigits : kDecimalDigits;
   accept_all(digits);
-  if (accept(".")) accept_all(digits);
-  if (accept(hex ? "pP" : "eEpP")) {
-    accept("+-");
-    accept_all("0123456789_");
+  if (accept(kPoint)) accept_all(digits);
+  if (accept(hex ? kHexExponent : kDecimalExponent)) {
+    accept(kSign);
+    accept_all(kDecimalDigits);
   }
   return token;
 }

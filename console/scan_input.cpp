@@ -1,5 +1,7 @@
 #include "console/scan_input.h"
 
+#include <unistd.h>
+
 #include "console/char_reader.h"
 #include "console/convert_number_token.h"
 #include "console/read_operands.h"
@@ -21,8 +23,8 @@ ScanFailure NoOperandFailure(const CharReader& reader) {
 
 }  // namespace
 
-ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource source) {
-  CharReader reader(std::move(source));
+ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source) {
+  CharReader reader(source);
 
   if (!OperandAhead(reader)) return {0, NoOperandFailure(reader)};
   std::string word = ReadWord(reader);
@@ -30,13 +32,18 @@ ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource source) {
   tfunction = std::move(word);
 
   if (!OperandAhead(reader)) return {1, NoOperandFailure(reader)};
-  const std::string token = ReadNumberToken(reader);
+  const NumberToken token = ReadNumberToken(reader);
   if (reader.failed) return {1, ScanFailure::read};
-  const Converted<double> number = ConvertNumberToken(token);
+  const Converted<double> number = token.Convert();
   if (number.failure == ConversionFailure::syntax) return {1, ScanFailure::syntax};
   if (number.failure == ConversionFailure::range) return {1, ScanFailure::range};
   x = number.value;
   return {2, ScanFailure::none};
+}
+
+ScanOutcome ScanInput(std::string& tfunction, double& x) {
+  const std::unique_ptr<ByteSource> input = OpenByteSource(STDIN_FILENO);
+  return ScanInput(tfunction, x, *input);
 }
 
 }  // namespace norvale

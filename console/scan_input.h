@@ -20,8 +20,12 @@ struct ScanOutcome {
 };
 
 // Reads a word into tfunction, then a number into x, in one pass. An operand is
-// stored only when it is complete; one that is not keeps its value. Nothing
-// beyond the character that ends the number is taken from the source.
-ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource source = ReadStandardInputByte);
+// stored only when it is complete; one that is not keeps its value. When it
+// returns, the source has taken nothing beyond the character that ended the
+// number (or the bytes of a malformed sequence being decoded).
+ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source);
+
+// The same from standard input.
+ScanOutcome ScanInput(std::string& tfunction, double& x);
 
 }  // namespace norvale

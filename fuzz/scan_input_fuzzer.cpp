@@ -1,19 +1,33 @@
-// ScanInput over arbitrary bytes, with a read error at a chosen byte. The
-// first two bytes of the data pick that byte (0xFFFF: no error); the rest is
-// the stream. Whatever the bytes, the outcome must agree with what was stored,
-// with what the stream was asked for, and with the reading model.
+// ScanInput over arbitrary bytes from a source the fuzzer picks: memory in
+// blocks of a chosen size with a read error at a chosen byte, or a regular
+// file, a pipe or a socket holding the bytes. The first four bytes of the
+// data choose; the rest is the stream. Whatever the bytes, the outcome must
+// agree with what was stored, with what the source was asked for, and with
+// the reading model, and the source must keep exactly the bytes the model
+// does not take.
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "console/read_operands.h"
 #include "console/scan_input.h"
+#include "tests/byte_feed.h"
 #include "tests/oracle/scan_model.h"
+#include "tests/read_all.h"
 
 namespace {
+
+using norvale::ScanFailure;
+using norvale::ScanOutcome;
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -38,41 +52,71 @@ bool IsWellFormedUtf8(std::string_view text) {
   return true;
 }
 
+enum class Kind { memory, file, pipe, socket };
+
+// A descriptor of the kind holding the bytes, ended for the reader.
+int Holding(Kind kind, std::string_view bytes) {
+  int fds[2] = {-1, -1};
+  if (kind == Kind::file) {
+    fds[0] = fds[1] = ::memfd_create("stream", 0);
+  } else if (kind == Kind::pipe ? ::pipe(fds) : ::socketpair(AF_UNIX, SOCK_STREAM, 0, fds)) {
+    std::abort();
+  }
+  for (std::string_view rest = bytes; !rest.empty();) {
+    const ssize_t n = ::write(fds[1], rest.data(), rest.size());
+    Require(n > 0);
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (kind == Kind::file) {
+    ::lseek(fds[0], 0, SEEK_SET);
+  } else {
+    ::close(fds[1]);
+  }
+  return fds[0];
+}
+
+// A word longer than the reader keeps is cut after whole characters.
+bool KeptOf(const std::string& kept, const std::string& word) {
+  if (word.size() <= norvale::kWordKept) return kept == word;
+  return word.compare(0, kept.size(), kept) == 0 && kept.size() <= norvale::kWordKept &&
+         kept.size() + 3 >= norvale::kWordKept;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
-  const std::size_t error_at = data[0] | std::size_t{data[1]} << 8;
-  const std::string_view stream(reinterpret_cast<const char*>(data + 2), size - 2);
-
-  std::size_t taken = 0;
-  bool error_reported = false;
-  bool end_reported = false;
-  bool asked_again = false;  // after an error or the end
-  const norvale::ByteSource source = [&]() -> norvale::ByteRead {
-    asked_again = asked_again || error_reported || end_reported;
-    if (taken == error_at) {
-      error_reported = true;
-      return {norvale::ByteRead::Kind::error, 0, 5};
-    }
-    if (taken == stream.size()) {
-      end_reported = true;
-      return {norvale::ByteRead::Kind::end};
-    }
-    return {norvale::ByteRead::Kind::byte, static_cast<unsigned char>(stream[taken++])};
-  };
+  if (size < 4) return 0;
+  const auto kind = static_cast<Kind>(data[2] % 4);
+  const std::size_t block_limit = data[3] == 0xFF ? norvale::kReadBlock : std::size_t{data[3]} + 1;
+  const std::string_view stream(reinterpret_cast<const char*>(data + 4), size - 4);
+  // Errors can be put only into memory; a pipe holds 64 KiB at most.
+  const std::optional<std::size_t> error_at =
+      kind == Kind::memory && (data[0] != 0xFF || data[1] != 0xFF)
+          ? std::optional<std::size_t>(data[0] | std::size_t{data[1]} << 8)
+          : std::nullopt;
+  if (kind != Kind::memory && stream.size() > 60000) return 0;
 
   constexpr std::uint64_t kUntouched = 0x7FF8'0000'DEAD'BEEF;  // a NaN no conversion gives
   std::string tfunction;
   double x = std::bit_cast<double>(kUntouched);
-  const norvale::ScanOutcome outcome = norvale::ScanInput(tfunction, x, source);
+  ScanOutcome outcome{};
+  std::string rest;
+  if (kind == Kind::memory) {
+    norvale::testing::ByteFeed feed(std::string(stream), error_at, block_limit);
+    outcome = norvale::ScanInput(tfunction, x, feed);
+    Require(!feed.asked_after_end_or_error && !feed.asked_for_an_unused_block);
+    Require(!feed.gave_back_more_than_delivered && feed.give_backs == 1);
+    Require((outcome.failure == ScanFailure::read) == (feed.errors_reported > 0));
+    Require(outcome.failure != ScanFailure::end_of_input || feed.ends_reported > 0);
+    rest = feed.Unread();
+  } else {
+    const int fd = Holding(kind, stream);
+    outcome = norvale::ScanInput(tfunction, x, *norvale::OpenByteSource(fd, block_limit));
+    rest = norvale::testing::ReadAll(fd);
+    ::close(fd);
+  }
   const bool x_untouched = std::bit_cast<std::uint64_t>(x) == kUntouched;
-  using norvale::ScanFailure;
 
-  Require(taken <= stream.size());
-  Require(!asked_again);
-  Require((outcome.failure == ScanFailure::read) == error_reported);
-  Require(outcome.failure != ScanFailure::end_of_input || end_reported);
   Require(IsWellFormedUtf8(tfunction));
   Require(outcome.count == 0 ? tfunction.empty() : !tfunction.empty());
   Require(outcome.count == 2 ? outcome.failure == ScanFailure::none && !x_untouched
@@ -80,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const norvale::oracle::ScanPrediction expected = norvale::oracle::PredictScan(stream, error_at);
   Require(outcome.count == expected.count && outcome.failure == expected.failure);
-  Require(tfunction == expected.tfunction && taken == expected.taken);
+  Require(KeptOf(tfunction, expected.tfunction));
+  Require(rest == stream.substr(expected.taken));
   if (expected.x) {
     Require(std::isnan(*expected.x)
                 ? std::isnan(x)

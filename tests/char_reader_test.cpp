@@ -16,7 +16,7 @@ constexpr char32_t kFFFD = kReplacementCharacter;
 
 std::vector<char32_t> DecodeAll(const std::string& bytes) {
   ByteFeed feed{bytes};
-  CharReader reader(feed.Source());
+  CharReader reader(feed);
   std::vector<char32_t> characters;
   for (CharRead read = ReadChar(reader); read.kind == CharRead::Kind::character; read = ReadChar(reader)) {
     characters.push_back(read.character);
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CharReader, PutsBackOneCharacterAndCountsIt) {
   ByteFeed feed{"a\xE2\x41"};
-  CharReader reader(feed.Source());
+  CharReader reader(feed);
   EXPECT_EQ(ReadChar(reader).character, U'a');
   EXPECT_EQ(ReadChar(reader).character, kFFFD);
   UnreadChar(reader);
@@ -77,7 +77,7 @@ TEST(CharReader, PutsBackOneCharacterAndCountsIt) {
 
 TEST(CharReader, AsksAnEndedStreamNoMore) {
   ByteFeed feed{"\xE2\x82"};
-  CharReader reader(feed.Source());
+  CharReader reader(feed);
   EXPECT_EQ(ReadChar(reader).character, kFFFD);
   EXPECT_EQ(ReadChar(reader).character, kFFFD);
   EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
@@ -87,25 +87,25 @@ TEST(CharReader, AsksAnEndedStreamNoMore) {
 
 TEST(CharReader, ReportsAReadErrorAndAsksTheStreamNoMore) {
   ByteFeed feed{"ab", 1};
-  CharReader reader(feed.Source());
+  CharReader reader(feed);
   EXPECT_EQ(ReadChar(reader).character, U'a');
   const CharRead failure = ReadChar(reader);
   EXPECT_EQ(failure.kind, CharRead::Kind::failure);
   EXPECT_EQ(failure.error, EIO);
   feed.error_at.reset();
   EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::failure);
-  EXPECT_EQ(feed.taken, 1u);
+  EXPECT_EQ(feed.position, 1u);
 }
 
 TEST(CharReader, ReportsAReadErrorInsideASequence) {
   ByteFeed feed{"\xE2\x82\xAC", 2};
-  CharReader reader(feed.Source());
+  CharReader reader(feed);
   EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::failure);
 }
 
 TEST(CharReader, EndsAtTheCharacterLimit) {
   ByteFeed feed{"abcdef"};
-  CharReader reader(feed.Source(), 3);
+  CharReader reader(feed, 3);
   EXPECT_EQ(ReadChar(reader).character, U'a');
   EXPECT_EQ(ReadChar(reader).character, U'b');
   EXPECT_EQ(ReadChar(reader).character, U'c');
@@ -113,6 +113,39 @@ TEST(CharReader, EndsAtTheCharacterLimit) {
   EXPECT_EQ(ReadChar(reader).character, U'c');
   EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
   EXPECT_EQ(feed.Unread(), "def");
+}
+
+// Dropping the reader gives the stream back what the block held beyond the
+// bytes taken; a character put back counts as taken.
+TEST(CharReader, GivesBackTheBytesNotTakenWhenDropped) {
+  ByteFeed feed{"ab de", std::nullopt, 64};
+  {
+    CharReader reader(feed);
+    EXPECT_EQ(ReadChar(reader).character, U'a');
+    EXPECT_EQ(ReadChar(reader).character, U'b');
+    EXPECT_EQ(ReadChar(reader).character, U' ');
+    UnreadChar(reader);
+  }
+  EXPECT_EQ(feed.give_backs, 1);
+  EXPECT_EQ(feed.Unread(), "de");
+}
+
+TEST(CharReader, ReadsAnAsciiRunAtOnceWithinTheBlockAndTheLimit) {
+  static constexpr AsciiSet kDigits("0123456789");
+  ByteFeed feed{"1234x5678\xC3\xA9", std::nullopt, 6};
+  CharReader reader(feed, 8);
+  EXPECT_EQ(ReadAsciiRun(reader, kDigits), "");  // nothing in the block yet
+  EXPECT_EQ(ReadChar(reader).character, U'1');
+  EXPECT_EQ(ReadAsciiRun(reader, kDigits), "234");  // up to the non-member
+  EXPECT_EQ(ReadChar(reader).character, U'x');
+  UnreadChar(reader);
+  EXPECT_EQ(ReadAsciiRun(reader, kDigits), "");  // a character is pushed back
+  EXPECT_EQ(ReadChar(reader).character, U'x');
+  EXPECT_EQ(ReadAsciiRun(reader, kDigits), "5");  // up to the end of the block
+  EXPECT_EQ(ReadChar(reader).character, U'6');
+  EXPECT_EQ(ReadAsciiRun(reader, kDigits), "7");  // up to the character limit
+  EXPECT_EQ(reader.count, 8);
+  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
+
+#include "read_all.h"
 
 namespace norvale {
 namespace {
@@ -73,17 +77,26 @@ TEST(PrintLine, ReportsAnOutputThatCannotBeWritten) {
   ::close(full);
 }
 
-TEST(WriteWhole, ContinuesAPartialWriteAndReportsWhereItStopped) {
+// A non-blocking output that is full for now is waited for, never given up:
+// the line goes out whole once the reader makes room.
+TEST(WriteWhole, WaitsWhileANonBlockingOutputIsFull) {
   int pipe_fds[2];
   ASSERT_EQ(::pipe(pipe_fds), 0);
   ::fcntl(pipe_fds[1], F_SETFL, O_NONBLOCK);
   const auto capacity = static_cast<std::size_t>(::fcntl(pipe_fds[1], F_GETPIPE_SZ));
-  // The first write fills the pipe; the continuation finds it full.
-  const PrintResult result = WriteWhole(pipe_fds[1], std::string(capacity + 100, 'x'));
-  EXPECT_EQ(result.written, capacity);
-  EXPECT_EQ(result.error, EAGAIN);
-  ::close(pipe_fds[0]);
+  const std::string line(capacity + 100, 'x');
+  std::string received;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the writer finds the pipe full
+    received = testing::ReadAll(pipe_fds[0]);
+  });
+  const PrintResult result = WriteWhole(pipe_fds[1], line);
   ::close(pipe_fds[1]);
+  reader.join();
+  ::close(pipe_fds[0]);
+  EXPECT_EQ(result.written, line.size());
+  EXPECT_EQ(result.error, 0);
+  EXPECT_EQ(received, line);
 }
 
 }  // namespace

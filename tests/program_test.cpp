@@ -8,9 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <string_view>
+#include <thread>
+
 #include "read_all.h"
 
 namespace {
@@ -26,18 +31,30 @@ struct ProgramRun {
   int status;          // the wait status
 };
 
-int OpenInput(Input kind, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// A pipe is filled by a thread of its own, so that input of any size fits.
+int OpenInput(Input kind, const std::string& bytes, std::thread& writer) {
   if (kind == Input::directory) return ::open("/", O_RDONLY | O_DIRECTORY);
   if (kind == Input::file) {
     const int fd = ::memfd_create("input", 0);
-    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return -1;
+    if (!WriteAll(fd, bytes)) return -1;
     ::lseek(fd, 0, SEEK_SET);
     return fd;
   }
   int fds[2];
-  if (::pipe(fds) != 0) return -1;
-  if (::write(fds[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return -1;
-  ::close(fds[1]);
+  if (::pipe2(fds, O_CLOEXEC) != 0) return -1;  // the program must not hold the writing end
+  writer = std::thread([fd = fds[1], &bytes] {
+    WriteAll(fd, bytes);
+    ::close(fd);
+  });
   return fds[0];
 }
 
@@ -62,7 +79,8 @@ pid_t Start(int input, int output) {
 
 ProgramRun RunNorvale(const std::string& input, Input input_kind = Input::file,
                       Output output_kind = Output::pipe) {
-  const int in = input_kind == Input::closed ? -1 : OpenInput(input_kind, input);
+  std::thread writer;
+  const int in = input_kind == Input::closed ? -1 : OpenInput(input_kind, input, writer);
   int out[2] = {-1, -1};
   if (output_kind == Output::pipe || output_kind == Output::no_reader) {
     if (::pipe(out) != 0) return {};
@@ -82,6 +100,7 @@ ProgramRun RunNorvale(const std::string& input, Input input_kind = Input::file,
     if (input_kind == Input::file || input_kind == Input::pipe) run.unread = ReadAll(in);
     ::close(in);
   }
+  if (writer.joinable()) writer.join();
   return run;
 }
 
@@ -94,15 +113,16 @@ const std::string kClosing = "Your calculation is completed. Thanks for using my
 const std::string kUnrecognised =
     kGreeting +
     "No proper function is selected. Please start again and choose from cos, sin, tng or ctng.\n" + kClosing;
+const std::string kCos60 = kGreeting +
+                           "The angle degree to which you want to obtain cosinus is: 60\n"
+                           "The angle radian to which you want to obtain cosinus is: 1.0471975511965976\n"
+                           "The cos value is:\n"
+                           "0.5000000000000001\n" +
+                           kClosing;
 
 TEST(Program, AnswersCos60) {
   const ProgramRun run = RunNorvale("cos 60\n");
-  EXPECT_EQ(run.output, kGreeting +
-                            "The angle degree to which you want to obtain cosinus is: 60\n"
-                            "The angle radian to which you want to obtain cosinus is: 1.0471975511965976\n"
-                            "The cos value is:\n"
-                            "0.5000000000000001\n" +
-                            kClosing);
+  EXPECT_EQ(run.output, kCos60);
   EXPECT_TRUE(ExitedWithZero(run.status));
 }
 
@@ -160,7 +180,7 @@ TEST(Program, AnswersAnyOtherWordWithTheMessage) {
 TEST(Program, ReadsOnlyOneQuestionAndLeavesTheRestUnread) {
   for (const Input kind : {Input::file, Input::pipe}) {
     const ProgramRun first = RunNorvale("cos 60 sin 30", kind);
-    EXPECT_EQ(first.output, RunNorvale("cos 60").output);
+    EXPECT_EQ(first.output, kCos60);
     EXPECT_EQ(first.unread, "sin 30");
     EXPECT_EQ(RunNorvale("cos 60 tng 45\n", kind).unread, "tng 45\n");
     EXPECT_EQ(RunNorvale("cos\r\n60\r\n", kind).unread, "\n");
@@ -184,38 +204,141 @@ TEST(Program, TreatsAnUnreadableStandardInputAsNoWord) {
   }
 }
 
-// The greeting and the prompt must be out while the program waits for input.
+// The greeting and the prompt must be out while the program waits for input,
+// also when someone made standard input non-blocking: then it waits by poll.
 TEST(Program, PromptsBeforeWaitingForInput) {
-  int in[2];
-  int out[2];
-  ASSERT_EQ(::pipe(in), 0);
-  ASSERT_EQ(::pipe(out), 0);
-  const pid_t pid = Start(in[0], out[1]);
-  ::close(in[0]);
-  ::close(out[1]);
+  std::signal(SIGPIPE, SIG_IGN);  // a program that gave up early fails the test, not the test run
+  for (const bool non_blocking : {false, true}) {
+    SCOPED_TRACE(non_blocking ? "non-blocking input" : "blocking input");
+    int in[2];
+    int out[2];
+    ASSERT_EQ(::pipe2(in, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    if (non_blocking) ::fcntl(in[0], F_SETFL, O_NONBLOCK);
+    const pid_t pid = Start(in[0], out[1]);
+    ::close(in[0]);
+    ::close(out[1]);
 
-  std::string seen;
-  pollfd ready{out[0], POLLIN, 0};
-  while (seen.size() < kGreeting.size() && ::poll(&ready, 1, 10000) == 1) {
-    char buffer[256];
-    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    seen.append(buffer, static_cast<std::size_t>(n));
+    std::string seen;
+    pollfd ready{out[0], POLLIN, 0};
+    while (seen.size() < kGreeting.size() && ::poll(&ready, 1, 10000) == 1) {
+      char buffer[256];
+      const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      seen.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(seen, kGreeting);
+
+    ASSERT_EQ(::write(in[1], "sin 3", 5), 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(::write(in[1], "0\n", 2), 2);
+    ::close(in[1]);
+    seen += ReadAll(out[0]);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(seen, kGreeting +
+                        "The angle degree to which you want to obtain sinus is: 30\n"
+                        "The angle radian to which you want to obtain sinus is: 0.5235987755982988\n"
+                        "The sin value is:\n"
+                        "0.49999999999999994\n" +
+                        kClosing);
+    EXPECT_TRUE(ExitedWithZero(status));
   }
-  EXPECT_EQ(seen, kGreeting);
+}
 
-  ASSERT_EQ(::write(in[1], "sin 30\n", 7), 7);
-  ::close(in[1]);
-  seen += ReadAll(out[0]);
+// A non-blocking standard output that is full for now is waited for: every
+// line goes out, whole and in order, once the reader makes room.
+TEST(Program, WaitsForANonBlockingOutputToMakeRoom) {
+  int out[2];
+  ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+  ::fcntl(out[1], F_SETFL, O_NONBLOCK);
+  const std::string filler(static_cast<std::size_t>(::fcntl(out[1], F_GETPIPE_SZ)), 'f');
+  ASSERT_TRUE(WriteAll(out[1], filler));
+  std::thread no_writer;
+  const int in = OpenInput(Input::file, "cos 60\n", no_writer);
+  const pid_t pid = Start(in, out[1]);
+  ::close(in);
+  ::close(out[1]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the program finds the output full
+  const std::string seen = ReadAll(out[0]);
   ::close(out[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
+  EXPECT_EQ(seen.substr(0, filler.size()), filler);
+  EXPECT_EQ(seen.substr(std::min(filler.size(), seen.size())), kCos60);
+  EXPECT_TRUE(ExitedWithZero(status));
+}
+
+// Reading ahead in large blocks changes nothing: the end of the number, a
+// three-byte blank and a malformed sequence placed across the first block
+// boundaries of a file or a pipe leave the rest that one byte at a time would.
+TEST(Program, LeavesTheSameRestWhereverTheBlocksOfALargeInputEnd) {
+  struct Ending {
+    std::string number_and_after;  // behind the blanks
+    std::size_t number_length;
+    std::string degrees;
+    std::string unread;
+  };
+  const Ending endings[] = {
+      {"60 rest", 2, "60", "rest"},
+      {"60\342\200\250rest", 2, "60", "rest"},  // line separator
+      {"7\342\202A rest", 1, "7", " rest"},     // taken up to the byte that broke it
+  };
+  for (const Input kind : {Input::file, Input::pipe}) {
+    for (const std::size_t boundary : {std::size_t{1} << 16, std::size_t{1} << 17}) {
+      for (const Ending& ending : endings) {
+        for (std::size_t shift = 0; shift < 4; ++shift) {
+          // The number's last digit lands at boundary - 2 + shift.
+          const std::size_t blanks = boundary - 2 + shift - ending.number_length - 3;
+          const std::string input = "cos" + std::string(blanks, ' ') + ending.number_and_after;
+          SCOPED_TRACE((kind == Input::file ? "file, " : "pipe, ") + std::to_string(boundary) + " + " +
+                       std::to_string(shift) + ": " + ending.number_and_after);
+          const ProgramRun run = RunNorvale(input, kind);
+          EXPECT_NE(run.output.find("obtain cosinus is: " + ending.degrees + "\n"), std::string::npos);
+          EXPECT_EQ(run.unread, ending.unread);
+        }
+      }
+    }
+  }
+}
+
+// One reading takes at most 2^30 characters, and through a pipe that is now
+// quick: the number ends at the limit, and what follows stays in the pipe.
+TEST(Program, ReadsUpToTheCharacterLimitAndNoFurther) {
+  constexpr std::size_t kLimit = std::size_t{1} << 30;
+  int in[2];
+  int out[2];
+  ASSERT_EQ(::pipe2(in, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+  std::thread writer([fd = in[1]] {
+    const std::string digits(std::size_t{1} << 20, '7');
+    WriteAll(fd, "cos ");
+    for (std::size_t left = kLimit - 4; left > 0;) {
+      const std::size_t piece = std::min(left, digits.size());
+      WriteAll(fd, std::string_view(digits).substr(0, piece));
+      left -= piece;
+    }
+    WriteAll(fd, "9 rest");
+    ::close(fd);
+  });
+  const pid_t pid = Start(in[0], out[1]);
+  ::close(out[1]);
+  const std::string seen = ReadAll(out[0]);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  const std::string unread = ReadAll(in[0]);
+  ::close(in[0]);
+  writer.join();
+  // 2^30 - 4 sevens overflow a double: the angle stays 0.
   EXPECT_EQ(seen, kGreeting +
-                      "The angle degree to which you want to obtain sinus is: 30\n"
-                      "The angle radian to which you want to obtain sinus is: 0.5235987755982988\n"
-                      "The sin value is:\n"
-                      "0.49999999999999994\n" +
+                      "The angle degree to which you want to obtain cosinus is: 0\n"
+                      "The angle radian to which you want to obtain cosinus is: 0\n"
+                      "The cos value is:\n"
+                      "1\n" +
                       kClosing);
+  EXPECT_EQ(unread, "9 rest");
   EXPECT_TRUE(ExitedWithZero(status));
 }
 

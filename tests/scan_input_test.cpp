@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "byte_feed.h"
@@ -50,21 +51,31 @@ void PrintTo(const Scan& s, std::ostream* os) {
 
 class ScanInputTable : public ::testing::TestWithParam<Scan> {};
 
+// Blocks of one byte read as the stream is defined; larger ones must change
+// nothing, wherever their boundaries fall.
+constexpr std::size_t kBlockSizes[] = {1, 2, 3, 7, kReadBlock};
+
 TEST_P(ScanInputTable, StoresCompleteOperandsAndLeavesTheRestUnread) {
   const Scan& expected = GetParam();
-  ByteFeed feed{expected.input};
-  std::string tfunction = kUnwrittenWord;
-  double x = kUnwrittenNumber;
-  const ScanOutcome outcome = ScanInput(tfunction, x, feed.Source());
-  EXPECT_EQ(tfunction, expected.tfunction);
-  if (std::isnan(expected.x)) {
-    EXPECT_TRUE(std::isnan(x));
-  } else {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(expected.x)) << x;
+  for (const std::size_t block_size : kBlockSizes) {
+    SCOPED_TRACE("blocks of " + std::to_string(block_size));
+    ByteFeed feed{expected.input, std::nullopt, block_size};
+    std::string tfunction = kUnwrittenWord;
+    double x = kUnwrittenNumber;
+    const ScanOutcome outcome = ScanInput(tfunction, x, feed);
+    EXPECT_EQ(tfunction, expected.tfunction);
+    if (std::isnan(expected.x)) {
+      EXPECT_TRUE(std::isnan(x));
+    } else {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(expected.x)) << x;
+    }
+    EXPECT_EQ(outcome.count, expected.count);
+    EXPECT_EQ(outcome.failure, expected.failure);
+    EXPECT_EQ(feed.Unread(), expected.unread);
+    EXPECT_EQ(feed.give_backs, 1);
+    EXPECT_FALSE(feed.asked_after_end_or_error);
+    EXPECT_FALSE(feed.asked_for_an_unused_block);
   }
-  EXPECT_EQ(outcome.count, expected.count);
-  EXPECT_EQ(outcome.failure, expected.failure);
-  EXPECT_EQ(feed.Unread(), expected.unread);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,28 +125,44 @@ TEST(ScanInput, AReadErrorDiscardsTheOperandBeingRead) {
     std::string tfunction;
     int count;
   };
-  for (const Case& c : {Case{0, kUnwrittenWord, 0}, Case{2, kUnwrittenWord, 0}, Case{3, kUnwrittenWord, 0},
-                        Case{4, "cos", 1}, Case{5, "cos", 1}}) {
-    ByteFeed feed{"cos 60\n", c.error_at};
-    std::string tfunction = kUnwrittenWord;
-    double x = kUnwrittenNumber;
-    const ScanOutcome outcome = ScanInput(tfunction, x, feed.Source());
-    EXPECT_EQ(tfunction, c.tfunction) << c.error_at;
-    EXPECT_EQ(x, kUnwrittenNumber) << c.error_at;
-    EXPECT_EQ(outcome.count, c.count) << c.error_at;
-    EXPECT_EQ(outcome.failure, ScanFailure::read) << c.error_at;
+  for (const std::size_t block_size : kBlockSizes) {
+    for (const Case& c : {Case{0, kUnwrittenWord, 0}, Case{2, kUnwrittenWord, 0}, Case{3, kUnwrittenWord, 0},
+                          Case{4, "cos", 1}, Case{5, "cos", 1}}) {
+      SCOPED_TRACE("error at " + std::to_string(c.error_at) + ", blocks of " + std::to_string(block_size));
+      ByteFeed feed{"cos 60\n", c.error_at, block_size};
+      std::string tfunction = kUnwrittenWord;
+      double x = kUnwrittenNumber;
+      const ScanOutcome outcome = ScanInput(tfunction, x, feed);
+      EXPECT_EQ(tfunction, c.tfunction);
+      EXPECT_EQ(x, kUnwrittenNumber);
+      EXPECT_EQ(outcome.count, c.count);
+      EXPECT_EQ(outcome.failure, ScanFailure::read);
+      EXPECT_EQ(feed.position, c.error_at);  // the error came no earlier than at its byte
+    }
   }
 }
 
-// Past 2^30 characters the input counts as ended, across both operands.
+// "cos", then blanks up to 2^30 characters, then a digit, in large blocks.
+class LongBlankRun final : public ByteSource {
+ public:
+  BlockRead Read(std::span<unsigned char> block) override {
+    for (unsigned char& byte : block) {
+      const std::int64_t i = produced_++;
+      byte = i < 3 ? static_cast<unsigned char>("cos"[i]) : i < kCharLimit ? ' ' : '6';
+    }
+    return {BlockRead::Kind::bytes, block.size()};
+  }
+  void GiveBack(std::size_t unused) override { produced_ -= static_cast<std::int64_t>(unused); }
+  std::int64_t taken() const { return produced_; }
+
+ private:
+  std::int64_t produced_ = 0;
+};
+
+// Past 2^30 characters the input counts as ended, across both operands, and
+// nothing beyond them is taken.
 TEST(ScanInput, StopsAtTheCharacterLimit) {
-  std::int64_t produced = 0;
-  const std::int64_t blanks = kCharLimit - 4;  // after "cos" and its blank
-  const ByteSource source = [&]() -> ByteRead {
-    const std::int64_t i = produced++;
-    if (i < 3) return {ByteRead::Kind::byte, static_cast<unsigned char>("cos"[i])};
-    return {ByteRead::Kind::byte, static_cast<unsigned char>(i < 3 + blanks + 1 ? ' ' : '6')};
-  };
+  LongBlankRun source;
   std::string tfunction;
   double x = kUnwrittenNumber;
   const ScanOutcome outcome = ScanInput(tfunction, x, source);
@@ -143,7 +170,7 @@ TEST(ScanInput, StopsAtTheCharacterLimit) {
   EXPECT_EQ(x, kUnwrittenNumber);
   EXPECT_EQ(outcome.count, 1);
   EXPECT_EQ(outcome.failure, ScanFailure::end_of_input);
-  EXPECT_EQ(produced, kCharLimit);
+  EXPECT_EQ(source.taken(), kCharLimit);
 }
 
 }  // namespace

@@ -1,26 +1,36 @@
 // Every token from the generator must convert exactly as the MPFR oracle says:
-// the same failure kind, or the same double bit for bit (any NaN for NaN).
+// the same failure kind, or the same double bit for bit (any NaN for NaN),
+// whole and handed over in random pieces. Every sixteenth token is also read
+// from a stream in blocks of random size, and must be read as the reading
+// model says.
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "console/convert_number_token.h"
+#include "console/scan_input.h"
+#include "tests/byte_feed.h"
 #include "tests/differential/run_options.h"
 #include "tests/differential/token_generator.h"
 #include "tests/oracle/conversion_oracle.h"
+#include "tests/oracle/scan_model.h"
 
 namespace {
 
 using norvale::ConversionFailure;
 using norvale::Converted;
 
+bool SameDouble(double a, double b) {
+  if (std::isnan(a)) return std::isnan(b);
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 bool Same(const Converted<double>& a, const Converted<double>& b) {
   if (a.failure != b.failure) return false;
-  if (a.failure != ConversionFailure::none) return true;
-  if (std::isnan(a.value)) return std::isnan(b.value);
-  return std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
+  return a.failure != ConversionFailure::none || SameDouble(a.value, b.value);
 }
 
 std::string Describe(const Converted<double>& c) {
@@ -43,29 +53,59 @@ std::string Shown(const std::string& token) {
   return shown;
 }
 
+// The token in pieces of random length, as the reader hands it over.
+Converted<double> ConvertInPieces(const std::string& token, std::mt19937_64& random) {
+  norvale::NumberToken number(token.find_first_of("xX") == std::string::npos);
+  for (std::size_t at = 0; at < token.size();) {
+    const std::size_t piece = 1 + random() % (1 + token.size() / 3);
+    number.Append(std::string_view(token).substr(at, piece));
+    at += piece;
+  }
+  return number.Convert();
+}
+
+// "cos", the token and a tail, read by ScanInput in blocks of random size:
+// what it stores and what it takes must be what the reading model predicts.
+bool ReadsAsTheModelSays(const std::string& token, std::mt19937_64& random) {
+  const std::string stream = "cos " + token + " tail";
+  norvale::testing::ByteFeed feed(stream, std::nullopt, 1 + random() % 4096);
+  std::string word;
+  double x = 0;
+  const norvale::ScanOutcome outcome = norvale::ScanInput(word, x, feed);
+  const norvale::oracle::ScanPrediction expected = norvale::oracle::PredictScan(stream, std::nullopt);
+  return outcome.count == expected.count && outcome.failure == expected.failure &&
+         word == expected.tfunction && feed.position == expected.taken &&
+         (!expected.x || SameDouble(x, *expected.x));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto options = norvale::differential::ParseRunOptions(argc, argv, {20261216, 1'000'000});
   norvale::differential::TokenGenerator generator(options.seed);
+  std::mt19937_64 random(options.seed + 1);
   std::uint64_t mismatches = 0;
   std::uint64_t by_kind[3] = {};
+  const auto report = [&](const std::string& token, const std::string& what) {
+    if (++mismatches <= 20) std::printf("token \"%s\": %s\n", Shown(token).c_str(), what.c_str());
+  };
   for (std::uint64_t i = 0; i < options.count; ++i) {
     const std::string token = generator.Next();
-    const Converted<double> ours = norvale::ConvertNumberToken(token);
     const Converted<double> oracle = norvale::oracle::ConvertTokenByOracle(token);
     ++by_kind[static_cast<int>(oracle.failure)];
-    if (Same(ours, oracle)) continue;
-    if (++mismatches <= 20) {
-      std::printf("token \"%s\": ours %s, oracle %s\n", Shown(token).c_str(), Describe(ours).c_str(),
-                  Describe(oracle).c_str());
+    const Converted<double> whole = norvale::ConvertNumberToken(token);
+    const Converted<double> in_pieces = ConvertInPieces(token, random);
+    if (!Same(whole, oracle)) report(token, "ours " + Describe(whole) + ", oracle " + Describe(oracle));
+    if (!Same(in_pieces, oracle)) {
+      report(token, "in pieces " + Describe(in_pieces) + ", oracle " + Describe(oracle));
     }
+    if (i % 16 == 0 && !ReadsAsTheModelSays(token, random))
+      report(token, "read otherwise than the model says");
   }
   std::printf("conversion, seed %llu: %llu tokens (%llu values, %llu syntax, %llu range failures)\n",
               static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(options.count),
               static_cast<unsigned long long>(by_kind[0]), static_cast<unsigned long long>(by_kind[1]),
               static_cast<unsigned long long>(by_kind[2]));
-  std::printf("%llu passed, %llu failed\n", static_cast<unsigned long long>(options.count - mismatches),
-              static_cast<unsigned long long>(mismatches));
+  std::printf("%llu mismatches\n", static_cast<unsigned long long>(mismatches));
   return mismatches == 0 ? 0 : 1;
 }

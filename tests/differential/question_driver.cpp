@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calculation/angle.h"
+#include "console/char_reader.h"
 #include "console/print_line.h"
 #include "console/scan_input.h"
 #include "dialogue/run_calculation.h"
@@ -13,12 +14,11 @@
 #include "tests/read_all.h"
 
 int main() {
-  norvale::testing::ByteFeed feed(norvale::testing::ReadAll(0));
-  const norvale::ByteSource source = feed.Source();
+  norvale::testing::ByteFeed feed(norvale::testing::ReadAll(0), std::nullopt, norvale::kReadBlock);
   for (;;) {
     std::string word;
     norvale::x = 0;
-    if (norvale::ScanInput(word, norvale::x, source).count == 0) return 0;
+    if (norvale::ScanInput(word, norvale::x, feed).count == 0) return 0;
     const std::optional<double> answer = norvale::RunCalculationNamed(word);
     if (!answer) return 1;
     norvale::PrintLine({*answer});

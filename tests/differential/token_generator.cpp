@@ -98,10 +98,15 @@ std::string TokenGenerator::Sign() {
 }
 
 // Mostly within the range of doubles, sometimes around the 10000 cut-off or
-// far beyond it, sometimes with leading zeros.
+// far beyond it, sometimes with leading zeros, a few times with thousands of
+// digits.
 std::string TokenGenerator::Exponent() {
   std::string digits;
-  switch (Below(6)) {
+  switch (Below(7)) {
+    case 6:
+      digits =
+          OneIn(2) ? std::string(Below(5000), '0') + std::to_string(Below(400)) : Digits(1 + Below(5000));
+      break;
     case 0:
       digits = std::to_string(9990 + Below(30));
       break;
@@ -223,7 +228,7 @@ std::string TokenGenerator::Divided() {
                                                  "0009223372036854775807"};
   std::string front = OneIn(2) ? Decimal() : std::to_string(Below(1 << 12)) + "." + Digits(1 + Below(3));
   std::string power;
-  switch (Below(5)) {
+  switch (Below(6)) {
     case 0:
       power = Sign() + std::string(kBounds[Below(std::size(kBounds))]);
       break;
@@ -232,6 +237,10 @@ std::string TokenGenerator::Divided() {
       break;
     case 2:
       power = Sign() + Digits(Below(4));
+      break;
+    case 3:
+      power = Sign() + std::string(Below(5000), '0') +
+              (OneIn(2) ? std::to_string(Below(2200)) : Digits(Below(30)));
       break;
     default:
       power = Sign() + std::to_string(Below(2200));

@@ -8,9 +8,10 @@ namespace norvale::differential {
 
 // Number tokens of every shape the input syntax knows, and many it rejects:
 // decimal and hexadecimal, points, underscores in good and bad places,
-// exponents near the 10000 cut-off, mantissas of up to 5000 digits, exact
-// halfway points between doubles and their near neighbours, the "p" division
-// with exponents at the 64-bit bounds, special words, and random damage.
+// exponents near the 10000 cut-off, mantissas and exponents of up to 5000
+// digits, exact halfway points between doubles and their near neighbours,
+// the "p" division with exponents at the 64-bit bounds, special words, and
+// random damage.
 class TokenGenerator {
  public:
   explicit TokenGenerator(std::uint64_t seed) : random_(seed) {}

@@ -1,0 +1,67 @@
+// Reading and converting long operands from memory, in bytes per second: the
+// reader's block scanning and the bounded conversion, without the system
+// calls of a real descriptor.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string>
+
+#include "console/char_reader.h"
+#include "console/convert_number_token.h"
+#include "console/scan_input.h"
+#include "tests/byte_feed.h"
+
+namespace {
+
+// Each input repeats piece up to size bytes, behind what comes first.
+std::string Repeated(const std::string& first, const std::string& piece, std::size_t size) {
+  std::string text = first;
+  while (text.size() < size) text += piece;
+  text.resize(size);
+  return text;
+}
+
+void ScanLongInput(benchmark::State& state, const std::string& first, const std::string& piece,
+                   int expected_count) {
+  norvale::testing::ByteFeed feed(Repeated(first, piece, static_cast<std::size_t>(state.range(0))) + " rest",
+                                  std::nullopt, norvale::kReadBlock);
+  for (auto _ : state) {
+    feed.position = 0;
+    std::string word;
+    double x = 0;
+    const norvale::ScanOutcome outcome = norvale::ScanInput(word, x, feed);
+    if (outcome.count != expected_count) state.SkipWithError("the input was not read as intended");
+    benchmark::DoNotOptimize(x);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
+// Long integers overflow, and unended hexadecimal tokens fail their syntax,
+// after every character has been read.
+void DecimalToken(benchmark::State& state) { ScanLongInput(state, "cos 1", "2345678901", 1); }
+void DecimalFraction(benchmark::State& state) { ScanLongInput(state, "cos 0.", "0000000001", 2); }
+void HexadecimalToken(benchmark::State& state) { ScanLongInput(state, "cos 0x1", "2345abcdef", 1); }
+void UnderscoredToken(benchmark::State& state) { ScanLongInput(state, "cos 1", "_000", 1); }
+void LongWord(benchmark::State& state) { ScanLongInput(state, "", "cosine", 1); }
+void LongBlankRun(benchmark::State& state) { ScanLongInput(state, "cos", " \t\n", 1); }
+
+void ConvertTokenText(benchmark::State& state) {
+  const std::string token = Repeated("1", "2345678901", static_cast<std::size_t>(state.range(0))) + "e-5";
+  for (auto _ : state) benchmark::DoNotOptimize(norvale::ConvertNumberToken(token));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
+constexpr std::int64_t kKiB = 1 << 10;
+constexpr std::int64_t kMiB = 1 << 20;
+
+BENCHMARK(DecimalToken)->Arg(kKiB)->Arg(kMiB)->Arg(64 * kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecimalFraction)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HexadecimalToken)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnderscoredToken)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LongWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LongBlankRun)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ConvertTokenText)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace norvale {
+
+// An inclusive range of ASCII bytes.
+struct ByteRange {
+  unsigned char low;
+  unsigned char high;  // below 0x80
+};
+
+// How many of the first bytes of text lie in one of the ranges (at most four;
+// any further ones are not looked at),
+// sixteen or eight bytes at a time where the processor allows: long runs of
+// digits, blanks or letters are the bulk of a long input.
+std::size_t CountInRanges(std::string_view text, std::span<const ByteRange> ranges);
+
+inline std::size_t CountDecimalDigits(std::string_view text) {
+  static constexpr ByteRange kDigits[] = {{'0', '9'}};
+  return CountInRanges(text, kDigits);
+}
+
+inline std::size_t CountHexDigits(std::string_view text) {
+  static constexpr ByteRange kDigits[] = {{'0', '9'}, {'a', 'f'}, {'A', 'F'}};
+  return CountInRanges(text, kDigits);
+}
+
+inline std::size_t CountZeros(std::string_view text) {
+  static constexpr ByteRange kZero[] = {{'0', '0'}};
+  return CountInRanges(text, kZero);
+}
+
+}  // namespace norvale
