@@ -1,24 +1,59 @@
 #!/usr/bin/env bash
 # Whole-process time of one question against a static C program that makes the
-# same system calls, and peak memory.
-# Usage: bench/startup.sh [path/to/norvale]   (needs gcc, hyperfine and /usr/bin/time)
+# same system calls, and peak memory. For "cos 60" the programs run in turn,
+# sample after sample, so that the machine's drift falls on all of them alike,
+# and each ratio is taken within a round.
+# Usage: bench/startup.sh [path/to/norvale [path/to/another/norvale]]
+#   A second build is timed in the same rounds, to compare two builds.
+# Needs gcc, hyperfine, python3 and /usr/bin/time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 norvale=${1:-$root/build/release/norvale}
+other=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 gcc -O2 -static "$root/bench/startup_baseline.c" -o "$work/baseline"
-printf 'cos 60\n' > "$work/input"
+printf 'cos 60\n' >"$work/input"
+names=(floor norvale)
+programs=("$work/baseline" "$norvale")
+if [ -n "$other" ]; then
+  names+=(other)
+  programs+=("$other")
+fi
 
 # Empty standard input, no shell: start-up and the message path alone.
-hyperfine -N --warmup 100 --runs 3000 -n baseline "$work/baseline" -n norvale "$norvale"
+hyperfine -N --warmup 100 --runs 3000 -n floor "$work/baseline" -n norvale "$norvale"
 
-# "cos 60" needs a redirection, so a shell loop runs 300 questions per sample;
-# the shell's fork and exec are in both figures.
-loop() { echo "for i in \$(seq 300); do $1 < $work/input > /dev/null; done"; }
-hyperfine --warmup 2 --runs 15 -n baseline "$(loop "$work/baseline")" -n norvale "$(loop "$norvale")"
+# "cos 60" needs a redirection: 300 questions from a sh loop per sample, 20
+# rounds; the shell's fork and exec are in every figure.
+sample() {
+  local start end
+  start=$(date +%s%N)
+  sh -c "for i in \$(seq 300); do '$1' < '$work/input' > /dev/null; done"
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
+}
+for _ in $(seq 20); do
+  for i in "${!names[@]}"; do echo "${names[$i]} $(sample "${programs[$i]}")"; done
+done >"$work/samples"
+python3 - "$work/samples" <<'PY'
+import statistics, sys
+rounds = {}
+for line in open(sys.argv[1]):
+    name, micros = line.split()
+    rounds.setdefault(name, []).append(int(micros) / 1000)
+for name, times in rounds.items():
+    print(f"cos 60, 300 questions, {name}: mean {statistics.mean(times):.1f} ms")
+def ratio(a, b):
+    pairs = sorted(x / y for x, y in zip(rounds[a], rounds[b]))
+    print(f"cos 60, {a} / {b} per round: median {statistics.median(pairs):.2f} ({pairs[0]:.2f} to {pairs[-1]:.2f})")
+ratio("norvale", "floor")
+if "other" in rounds:
+    ratio("other", "floor")
+    ratio("norvale", "other")
+PY
 
-for program in "$work/baseline" "$norvale"; do
-  /usr/bin/time -v "$program" < "$work/input" 2>&1 >/dev/null | grep 'Maximum resident'
+for program in "${programs[@]}"; do
+  /usr/bin/time -v "$program" <"$work/input" 2>&1 >/dev/null | grep 'Maximum resident'
 done
