@@ -13,9 +13,9 @@ struct ByteRange {
 };
 
 // How many of the first bytes of text lie in one of the ranges (at most four;
-// any further ones are not looked at),
-// sixteen or eight bytes at a time where the processor allows: long runs of
-// digits, blanks or letters are the bulk of a long input.
+// any further ones are not looked at), sixteen or eight bytes at a time where
+// the processor allows: long runs of digits, blanks or letters are the bulk
+// of a long input.
 std::size_t CountInRanges(std::string_view text, std::span<const ByteRange> ranges);
 
 inline std::size_t CountDecimalDigits(std::string_view text) {

@@ -142,8 +142,7 @@ void NumberConversion::TakeMantissa(char c) {
   if (IsDigit(c, hex_)) {
     mantissa_digit_ = true;
     digits_.AddDigits({&c, 1});
-  } else if (c == '.' && !point_) {
-    point_ = true;
+  } else if (c == '.' && !digits_.HasPoint()) {
     digits_.AddPoint();
   } else if (mantissa_digit_ && (hex_ ? c == 'p' || c == 'P' : c == 'e' || c == 'E')) {
     part_ = Part::exponent_sign;
@@ -166,6 +165,10 @@ void NumberConversion::TakeExponent(char c) {
     return;
   }
   part_ = Part::exponent_digits;
+  AddExponentDigit(c);
+}
+
+void NumberConversion::AddExponentDigit(char c) {
   if (exponent_ < 10000) exponent_ = 10 * exponent_ + (c - '0');
 }
 
@@ -198,9 +201,7 @@ void NumberConversion::TakeDigits(std::string_view digits) {
     digits_.AddDigits(digits);
     return;
   }
-  for (std::size_t i = 0; i < digits.size() && exponent_ < 10000; ++i) {
-    exponent_ = 10 * exponent_ + (digits[i] - '0');
-  }
+  for (const char c : digits) AddExponentDigit(c);
 }
 
 Converted<double> NumberConversion::Finish() const {

@@ -45,6 +45,7 @@ class NumberConversion {
   void TakeCharacter(char c);
   void TakeMantissa(char c);
   void TakeExponent(char c);
+  void AddExponentDigit(char c);
   std::size_t TakeDigitRun(std::string_view piece);
   void TakeDigits(std::string_view digits);
 
@@ -52,7 +53,6 @@ class NumberConversion {
   bool negative_ = false;
   bool hex_ = false;
   bool mantissa_digit_ = false;
-  bool point_ = false;
   SignificantDigits digits_;
   bool exponent_negative_ = false;
   std::int64_t exponent_ = 0;

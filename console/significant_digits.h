@@ -25,6 +25,7 @@ class SignificantDigits {
   // A run of digit characters, 0-9 or, for hexadecimal, also a-f and A-F.
   void AddDigits(std::string_view digits);
   void AddPoint() { point_ = true; }
+  bool HasPoint() const { return point_; }
 
   bool IsZero() const { return count_ == 0; }
   // The kept digits as they were written.
