@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <string>
 
-#include "console/char_reader.h"
-#include "console/convert_number_token.h"
+#include "console/numbers/convert_number_token.h"
+#include "console/reading/char_reader.h"
 #include "console/scan_input.h"
-#include "tests/byte_feed.h"
+#include "tests/support/byte_feed.h"
 
 namespace {
 

@@ -1,11 +1,6 @@
 #include "console/print_line.h"
 
-#include <poll.h>
-#include <unistd.h>
-#include <cerrno>
-
-#include "console/render_number.h"
-#include "console/wait_to_retry.h"
+#include "console/numbers/render_number.h"
 
 namespace norvale {
 
@@ -25,24 +20,8 @@ std::string BuildLine(std::initializer_list<Operand> operands) {
   return line;
 }
 
-PrintResult WriteWhole(int fd, std::string_view bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n > 0) {
-      written += static_cast<std::size_t>(n);
-    } else if (n < 0 && WaitToRetry(fd, POLLOUT)) {
-      continue;  // interrupted, or a non-blocking output that is full for now
-    } else {
-      // write(2) taking nothing from a non-empty request is a failure too.
-      return {written, n < 0 ? errno : EIO};
-    }
-  }
-  return {written, 0};
-}
-
-PrintResult PrintLine(std::initializer_list<Operand> operands) {
-  return WriteWhole(STDOUT_FILENO, BuildLine(operands));
+WriteResult PrintLine(std::initializer_list<Operand> operands) {
+  return WriteStandardOutput(BuildLine(operands));
 }
 
 }  // namespace norvale

@@ -1,10 +1,9 @@
 #include "console/scan_input.h"
 
-#include <unistd.h>
-
-#include "console/char_reader.h"
-#include "console/convert_number_token.h"
-#include "console/read_operands.h"
+#include "console/numbers/convert_number_token.h"
+#include "console/reading/char_reader.h"
+#include "console/reading/read_operands.h"
+#include "console/streams/standard_streams.h"
 
 namespace norvale {
 namespace {
@@ -42,8 +41,7 @@ ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source) {
 }
 
 ScanOutcome ScanInput(std::string& tfunction, double& x) {
-  const std::unique_ptr<ByteSource> input = OpenByteSource(STDIN_FILENO);
-  return ScanInput(tfunction, x, *input);
+  return ScanInput(tfunction, x, *OpenStandardInput());
 }
 
 }  // namespace norvale

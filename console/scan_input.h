@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/byte_source.h"
+#include "console/streams/byte_source.h"
 
 namespace norvale {
 

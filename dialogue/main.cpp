@@ -1,4 +1,3 @@
-#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +20,6 @@ constexpr std::string_view kClosingLine =
 }  // namespace
 
 int main() {
-  // A reader that went away is an ordinary write error, not the end of the run.
-  std::signal(SIGPIPE, SIG_IGN);
-
   std::string tfunction;
   norvale::PrintLine({kGreeting});
   norvale::PrintLine({kPrompt});

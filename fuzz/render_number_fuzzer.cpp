@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/render_number.h"
+#include "console/numbers/render_number.h"
 #include "tests/oracle/shortest_rule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,8 @@
 // ScanInput over arbitrary bytes from a source the fuzzer picks: memory in
-// blocks of a chosen size with a read error at a chosen byte, or a regular
-// file, a pipe or a socket holding the bytes. The first four bytes of the
+// blocks of a chosen size with a read error at a chosen byte; a regular
+// file, a pipe or a socket holding the bytes; or the look-then-take machine
+// over a fake stream whose looks arrive in pieces, may take their first byte
+// or be refused, and may end in a read error. The first four bytes of the
 // data choose; the rest is the stream. Whatever the bytes, the outcome must
 // agree with what was stored, with what the source was asked for, and with
 // the reading model, and the source must keep exactly the bytes the model
@@ -18,11 +20,13 @@
 #include <string>
 #include <string_view>
 
-#include "console/read_operands.h"
+#include "console/reading/read_operands.h"
 #include "console/scan_input.h"
-#include "tests/byte_feed.h"
+#include "console/streams/posix/descriptor_sources.h"
 #include "tests/oracle/scan_model.h"
-#include "tests/read_all.h"
+#include "tests/support/byte_feed.h"
+#include "tests/support/fake_peek.h"
+#include "tests/support/read_all.h"
 
 namespace {
 
@@ -52,7 +56,7 @@ bool IsWellFormedUtf8(std::string_view text) {
   return true;
 }
 
-enum class Kind { memory, file, pipe, socket };
+enum class Kind { memory, file, pipe, socket, peeking };
 
 // A descriptor of the kind holding the bytes, ended for the reader.
 int Holding(Kind kind, std::string_view bytes) {
@@ -75,6 +79,20 @@ int Holding(Kind kind, std::string_view bytes) {
   return fds[0];
 }
 
+// The fake stream's looks, from one byte: bit 0 takes the first byte, bits 1
+// to 3 the look from which looking is refused (7: never), bits 4 to 6 the
+// piece size 2^n (7: any), and bit 7 puts a read error at error_byte.
+norvale::testing::PeekBehaviour BehaviourOf(std::uint8_t bits, std::uint8_t error_byte) {
+  norvale::testing::PeekBehaviour behaviour;
+  behaviour.takes_first_byte = (bits & 1) != 0;
+  const unsigned refuses_from = (bits >> 1) & 7;
+  behaviour.refuses_from = refuses_from == 7 ? SIZE_MAX : refuses_from;
+  const unsigned piece = (bits >> 4) & 7;
+  behaviour.piece = piece == 7 ? SIZE_MAX : std::size_t{1} << piece;
+  if ((bits & 0x80) != 0) behaviour.error_at = error_byte;
+  return behaviour;
+}
+
 // A word longer than the reader keeps is cut after whole characters.
 bool KeptOf(const std::string& kept, const std::string& word) {
   if (word.size() <= norvale::kWordKept) return kept == word;
@@ -86,15 +104,16 @@ bool KeptOf(const std::string& kept, const std::string& word) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
-  const auto kind = static_cast<Kind>(data[2] % 4);
+  const auto kind = static_cast<Kind>(data[2] % 5);
   const std::size_t block_limit = data[3] == 0xFF ? norvale::kReadBlock : std::size_t{data[3]} + 1;
   const std::string_view stream(reinterpret_cast<const char*>(data + 4), size - 4);
-  // Errors can be put only into memory; a pipe holds 64 KiB at most.
-  const std::optional<std::size_t> error_at =
-      kind == Kind::memory && (data[0] != 0xFF || data[1] != 0xFF)
-          ? std::optional<std::size_t>(data[0] | std::size_t{data[1]} << 8)
-          : std::nullopt;
-  if (kind != Kind::memory && stream.size() > 60000) return 0;
+  // Errors can be put only into memory and the fake stream; a pipe holds 64 KiB at most.
+  const norvale::testing::PeekBehaviour behaviour = BehaviourOf(data[0], data[1]);
+  std::optional<std::size_t> error_at;
+  if (kind == Kind::memory && (data[0] != 0xFF || data[1] != 0xFF))
+    error_at = data[0] | std::size_t{data[1]} << 8;
+  if (kind == Kind::peeking) error_at = behaviour.error_at;
+  if (kind != Kind::memory && kind != Kind::peeking && stream.size() > 60000) return 0;
 
   constexpr std::uint64_t kUntouched = 0x7FF8'0000'DEAD'BEEF;  // a NaN no conversion gives
   std::string tfunction;
@@ -109,9 +128,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require((outcome.failure == ScanFailure::read) == (feed.errors_reported > 0));
     Require(outcome.failure != ScanFailure::end_of_input || feed.ends_reported > 0);
     rest = feed.Unread();
+  } else if (kind == Kind::peeking) {
+    norvale::testing::FakeStream fake{std::string(stream)};
+    {
+      norvale::PeekingSource source(std::make_unique<norvale::testing::FakePeek>(fake, behaviour),
+                                    block_limit);
+      outcome = norvale::ScanInput(tfunction, x, source);
+    }
+    Require(!fake.asked_after_end_or_error && !fake.took_more_than_shown);
+    rest = fake.Unread();
   } else {
     const int fd = Holding(kind, stream);
-    outcome = norvale::ScanInput(tfunction, x, *norvale::OpenByteSource(fd, block_limit));
+    outcome = norvale::ScanInput(tfunction, x, *norvale::OpenDescriptorSource(fd, block_limit));
     rest = norvale::testing::ReadAll(fd);
     ::close(fd);
   }

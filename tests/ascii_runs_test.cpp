@@ -1,4 +1,4 @@
-#include "console/ascii_runs.h"
+#include "console/reading/ascii_runs.h"
 
 #include <gtest/gtest.h>
 

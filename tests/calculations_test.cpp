@@ -9,8 +9,8 @@
 #include <string>
 
 #include "calculation/angle.h"
-#include "console/render_number.h"
-#include "stdout_capture.h"
+#include "console/numbers/render_number.h"
+#include "tests/support/stdout_capture.h"
 
 namespace norvale {
 namespace {

@@ -1,11 +1,11 @@
-#include "console/char_reader.h"
+#include "console/reading/char_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "byte_feed.h"
+#include "tests/support/byte_feed.h"
 
 namespace norvale {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/convert_number_token.h"
+#include "console/numbers/convert_number_token.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <variant>
 
-#include "console/convert_integer.h"
-#include "console/scale_by_power_of_two.h"
+#include "console/numbers/convert_integer.h"
+#include "console/numbers/scale_by_power_of_two.h"
 
 namespace norvale {
 namespace {
@@ -194,7 +194,10 @@ TEST(ScaleByPowerOfTwo, RoundsOnceAndNeverFails) {
         Case{kTiny, 2097, 0x1p1023}, Case{kTiny, 2098, kInf}, Case{1.0, -1074, kTiny}, Case{1.0, -1075, 0.0},
         Case{1.5, -1075, kTiny}, Case{2.5, -1074, 2 * kTiny}, Case{3.5, -1074, 4 * kTiny},
         Case{-1.0, -1076, -0.0}, Case{kMax, kMin, 0.0}, Case{-kMax, kMin, -0.0}, Case{kTiny, kMaxInt, kInf},
-        Case{0.0, kMaxInt, 0.0}, Case{-0.0, 5, -0.0}, Case{kInf, kMin, kInf}, Case{kNaN, 1, kNaN}}) {
+        Case{0.0, kMaxInt, 0.0}, Case{-0.0, 5, -0.0}, Case{kInf, kMin, kInf}, Case{kNaN, 1, kNaN},
+        // Exponents that a 32-bit long or int would cut, and the widest spans of finite doubles.
+        Case{kTiny, std::int64_t{1} << 31, kInf}, Case{kMax, -(std::int64_t{1} << 32) - 1, 0.0},
+        Case{kMax, -2098, kTiny}, Case{kMax, -2099, 0.0}}) {
     EXPECT_TRUE(SameDouble(ScaleByPowerOfTwo(c.f, c.n), c.expected)) << c.f << " p " << c.n;
   }
 }

@@ -1,4 +1,4 @@
-#include "console/is_blank.h"
+#include "console/reading/is_blank.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/render_number.h"
+#include "console/numbers/render_number.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-#include "byte_feed.h"
-#include "console/char_reader.h"
+#include "console/reading/char_reader.h"
+#include "tests/support/byte_feed.h"
 
 namespace norvale {
 namespace {

@@ -10,13 +10,13 @@
 #include <random>
 #include <string>
 
-#include "console/convert_number_token.h"
+#include "console/numbers/convert_number_token.h"
 #include "console/scan_input.h"
-#include "tests/byte_feed.h"
 #include "tests/differential/run_options.h"
 #include "tests/differential/token_generator.h"
 #include "tests/oracle/conversion_oracle.h"
 #include "tests/oracle/scan_model.h"
+#include "tests/support/byte_feed.h"
 
 namespace {
 

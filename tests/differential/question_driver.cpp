@@ -6,12 +6,12 @@
 #include <string>
 
 #include "calculation/angle.h"
-#include "console/char_reader.h"
 #include "console/print_line.h"
+#include "console/reading/char_reader.h"
 #include "console/scan_input.h"
 #include "dialogue/run_calculation.h"
-#include "tests/byte_feed.h"
-#include "tests/read_all.h"
+#include "tests/support/byte_feed.h"
+#include "tests/support/read_all.h"
 
 int main() {
   norvale::testing::ByteFeed feed(norvale::testing::ReadAll(0), std::nullopt, norvale::kReadBlock);

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "console/render_number.h"
+#include "console/numbers/render_number.h"
 #include "tests/differential/run_options.h"
 #include "tests/oracle/shortest_rule.h"
 

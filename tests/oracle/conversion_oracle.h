@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/conversion.h"
+#include "console/numbers/conversion.h"
 
 namespace norvale::oracle {
 

@@ -1,0 +1,51 @@
+#include "console/numbers/nearest_double.h"
+
+#include <charconv>
+#include <string>
+
+namespace norvale {
+namespace {
+
+// The magnitude lies in [radix^(scale - step), radix^scale), step being one
+// digit: beyond these scales it overflows, or rounds to zero, for certain, and
+// std::from_chars need not see exponents of any size.
+struct ScaleBounds {
+  std::int64_t overflow;   // scale at or above: beyond the largest double
+  std::int64_t underflow;  // scale at or below: below half the smallest subnormal
+};
+constexpr ScaleBounds kDecimalBounds{310, -324};  // 10^309 > 1.8e308; 10^-324 < 2.47e-324
+constexpr ScaleBounds kHexBounds{1028, -1075};    // 2^1024; 2^-1075
+
+}  // namespace
+
+Converted<double> NearestDouble(const SignificantDigits& digits, bool hex, std::int64_t exponent,
+                                bool negative) {
+  const double zero = negative ? -0.0 : 0.0;
+  if (digits.IsZero()) return {zero};
+  const std::int64_t scale = (hex ? 4 * digits.Place() : digits.Place()) + exponent;
+  const ScaleBounds bounds = hex ? kHexBounds : kDecimalBounds;
+  if (scale >= bounds.overflow) return {0, ConversionFailure::range};
+  if (scale <= bounds.underflow) return {zero};
+
+  // std::from_chars finds the nearest double of any number of digits, ties to
+  // even; it takes no sign of ours and no hex prefix. A 1 behind the kept
+  // digits stands for every non-zero digit that followed them.
+  std::string canonical = "0.";
+  canonical += digits.Kept();
+  if (digits.NonZeroBeyondKept()) canonical += '1';
+  canonical += hex ? 'p' : 'e';
+  canonical += std::to_string(scale);
+  double magnitude = 0;
+  const auto format = hex ? std::chars_format::hex : std::chars_format::general;
+  const auto [end, ec] =
+      std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude, format);
+  // from_chars reports overflow and underflow to zero alike; they lie on
+  // either side of 1.
+  if (ec == std::errc::result_out_of_range) {
+    if (scale > 0) return {0, ConversionFailure::range};
+    magnitude = 0;
+  }
+  return {negative ? -magnitude : magnitude};
+}
+
+}  // namespace norvale

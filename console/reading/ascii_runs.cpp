@@ -1,0 +1,91 @@
+#include "console/reading/ascii_runs.h"
+
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace norvale {
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// The high bit of every byte of word that lies in range. For a byte b below
+// 0x80, b + (0x7F - high) sets the high bit exactly when b > high, and
+// b + (0x80 - low) exactly when b >= low; no sum reaches 0x100, so no carry
+// crosses into the next byte. A byte of 0x80 or more is in no range (and
+// whatever its carry does to its neighbours, the word is not all in range).
+std::uint64_t InRange(std::uint64_t word, ByteRange range) {
+  const std::uint64_t above = word + kOnes * (0x7Fu - range.high);
+  const std::uint64_t at_least = word + kOnes * (0x80u - range.low);
+  return ~word & ~above & at_least & kHighBits;
+}
+
+bool AllInRanges(std::uint64_t word, std::span<const ByteRange> ranges) {
+  std::uint64_t in = 0;
+  for (const ByteRange range : ranges) in |= InRange(word, range);
+  return in == kHighBits;
+}
+
+bool InRanges(unsigned char byte, std::span<const ByteRange> ranges) {
+  for (const ByteRange range : ranges) {
+    if (byte >= range.low && byte <= range.high) return true;
+  }
+  return false;
+}
+
+// The count of ranges is a constant here, so that the compiler unrolls the
+// tests of each step.
+template <std::size_t kRanges>
+std::size_t CountIn(std::string_view text, std::span<const ByteRange, kRanges> ranges) {
+  std::size_t count = 0;
+#ifdef __SSE2__
+  // Sixteen bytes at once: b - low <= high - low as unsigned bytes exactly
+  // when b lies in [low, high].
+  __m128i lows[kRanges];
+  __m128i widths[kRanges];
+  for (std::size_t i = 0; i < kRanges; ++i) {
+    lows[i] = _mm_set1_epi8(static_cast<char>(ranges[i].low));
+    widths[i] = _mm_set1_epi8(static_cast<char>(ranges[i].high - ranges[i].low));
+  }
+  for (; count + 16 <= text.size(); count += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + count));
+    __m128i in = _mm_setzero_si128();
+    for (std::size_t i = 0; i < kRanges; ++i) {
+      const __m128i offsets = _mm_sub_epi8(bytes, lows[i]);
+      in = _mm_or_si128(in, _mm_cmpeq_epi8(_mm_max_epu8(offsets, widths[i]), widths[i]));
+    }
+    const int mask = _mm_movemask_epi8(in);
+    if (mask != 0xFFFF) return count + static_cast<std::size_t>(__builtin_ctz(~mask));
+  }
+#endif
+  for (; count + 8 <= text.size(); count += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + count, sizeof word);
+    if (!AllInRanges(word, ranges)) break;
+  }
+  while (count < text.size() && InRanges(static_cast<unsigned char>(text[count]), ranges)) ++count;
+  return count;
+}
+
+}  // namespace
+
+std::size_t CountInRanges(std::string_view text, std::span<const ByteRange> ranges) {
+  switch (ranges.size()) {
+    case 0:
+      return 0;
+    case 1:
+      return CountIn(text, ranges.first<1>());
+    case 2:
+      return CountIn(text, ranges.first<2>());
+    case 3:
+      return CountIn(text, ranges.first<3>());
+    default:
+      return CountIn(text, ranges.first<4>());
+  }
+}
+
+}  // namespace norvale

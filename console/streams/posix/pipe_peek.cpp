@@ -1,0 +1,68 @@
+// A pipe is looked at without being consumed: tee(2) copies the bytes waiting
+// in it into a private pipe, and the reader gets that copy. tee is Linux's;
+// elsewhere, and wherever it is refused, the pipe is read one byte at a time.
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "console/streams/posix/descriptor_sources.h"
+#include "console/streams/posix/wait_to_retry.h"
+
+namespace norvale {
+
+#ifdef NORVALE_HAVE_TEE
+namespace {
+
+class PipePeek final : public PeekStrategy {
+ public:
+  PipePeek(int fd, int copy_read, int copy_write) : fd_(fd), copy_read_(copy_read), copy_write_(copy_write) {}
+  ~PipePeek() override {
+    ::close(copy_read_);
+    ::close(copy_write_);
+  }
+  PipePeek(const PipePeek&) = delete;
+  PipePeek& operator=(const PipePeek&) = delete;
+
+  Peek Look(std::span<unsigned char> block) override {
+    for (;;) {
+      const ssize_t n = ::tee(fd_, copy_write_, block.size(), 0);
+      if (n > 0 && TakeCopy(block.first(static_cast<std::size_t>(n)))) {
+        return {{BlockRead::Kind::bytes, static_cast<std::size_t>(n)}};
+      }
+      if (n == 0) return {{BlockRead::Kind::end}};
+      if (n < 0 && WaitToRetry(fd_, POLLIN)) continue;
+      return {{BlockRead::Kind::end}, 0, true};
+    }
+  }
+
+  void Take(std::size_t count, std::span<unsigned char> scratch) override { Discard(fd_, count, scratch); }
+
+  BlockRead ReadOneByte(std::span<unsigned char> block) override { return norvale::ReadOneByte(fd_, block); }
+
+ private:
+  bool TakeCopy(std::span<unsigned char> into) {
+    for (std::size_t got = 0; got < into.size();) {
+      const ssize_t n = ReadWaiting(copy_read_, into.subspan(got));
+      if (n <= 0) return false;
+      got += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  int fd_;
+  int copy_read_;
+  int copy_write_;
+};
+
+}  // namespace
+
+std::unique_ptr<PeekStrategy> OpenPipePeek(int fd) {
+  int copy[2];
+  if (::pipe2(copy, O_CLOEXEC) != 0) return nullptr;
+  return std::make_unique<PipePeek>(fd, copy[0], copy[1]);
+}
+#else
+std::unique_ptr<PeekStrategy> OpenPipePeek(int) { return nullptr; }
+#endif
+
+}  // namespace norvale

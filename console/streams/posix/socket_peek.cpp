@@ -1,0 +1,61 @@
+// A stream socket is looked at without being consumed: recv(2) with MSG_PEEK.
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
+#include "console/streams/posix/descriptor_sources.h"
+#include "console/streams/posix/wait_to_retry.h"
+
+namespace norvale {
+namespace {
+
+class SocketPeek final : public PeekStrategy {
+ public:
+  explicit SocketPeek(int fd) : fd_(fd) {}
+
+  Peek Look(std::span<unsigned char> block) override {
+    ssize_t n;
+    do {
+      n = ::recv(fd_, block.data(), block.size(), MSG_PEEK);
+    } while (n < 0 && WaitToRetry(fd_, POLLIN));
+    const bool refused = n < 0 && (errno == EOPNOTSUPP || errno == EINVAL);
+    return {AnswerOf(n), 0, refused};
+  }
+
+  void Take(std::size_t count, std::span<unsigned char> scratch) override { Discard(fd_, count, scratch); }
+
+  BlockRead ReadOneByte(std::span<unsigned char> block) override { return norvale::ReadOneByte(fd_, block); }
+
+ private:
+  int fd_;
+};
+
+bool IntOption(int fd, int name, int& value) {
+  socklen_t size = sizeof value;
+  return ::getsockopt(fd, SOL_SOCKET, name, &value, &size) == 0;
+}
+
+// A peek shows the next bytes only on a stream socket, and only when no peek
+// offset is set; a low-water mark above one byte would make it wait for more
+// than the reading may need.
+bool PeekShowsWhatReadTakes(int fd) {
+  int type = 0;
+  int low_water = 0;
+  if (!IntOption(fd, SO_TYPE, type) || type != SOCK_STREAM) return false;
+  if (!IntOption(fd, SO_RCVLOWAT, low_water) || low_water > 1) return false;
+#ifdef SO_PEEK_OFF
+  int peek_offset = -1;
+  if (IntOption(fd, SO_PEEK_OFF, peek_offset) && peek_offset >= 0) return false;
+#endif
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<PeekStrategy> OpenSocketPeek(int fd) {
+  if (!PeekShowsWhatReadTakes(fd)) return nullptr;
+  return std::make_unique<SocketPeek>(fd);
+}
+
+}  // namespace norvale

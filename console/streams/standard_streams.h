@@ -1,0 +1,27 @@
+#pragma once
+
+// The two things each platform gives the portable program; CMake picks the
+// file that defines them.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "console/streams/byte_source.h"
+
+namespace norvale {
+
+// Standard input as the fastest source that takes no more from it than the
+// reading uses. Never null: a missing or unusable input reads as ended or failed.
+std::unique_ptr<ByteSource> OpenStandardInput();
+
+struct WriteResult {
+  std::size_t written;  // bytes the output took
+  int error;            // the system's error code, 0 when every byte went out
+};
+
+// Hands bytes to standard output in one request, continuing a partial write.
+// A failure is only reported: the program goes on.
+WriteResult WriteStandardOutput(std::string_view bytes);
+
+}  // namespace norvale

@@ -1,0 +1,153 @@
+// The sources over real descriptors: whatever the kind and wherever the block
+// boundaries fall, the reading gives what it gives one byte at a time, and
+// the descriptor keeps exactly the bytes the reading did not use.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <future>
+#include <string>
+
+#include "console/scan_input.h"
+#include "console/streams/posix/descriptor_sources.h"
+#include "tests/support/read_all.h"
+
+namespace norvale {
+namespace {
+
+enum class Kind { file, pipe, socket };
+
+std::string Name(Kind kind) {
+  switch (kind) {
+    case Kind::file:
+      return "file";
+    case Kind::pipe:
+      return "pipe";
+    case Kind::socket:
+      return "socket";
+  }
+  return "";
+}
+
+struct Ends {
+  int read;
+  int write;
+};
+
+Ends Open(Kind kind) {
+  int fds[2] = {-1, -1};
+  if (kind == Kind::pipe) {
+    EXPECT_EQ(::pipe(fds), 0);
+  } else if (kind == Kind::socket) {
+    EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+  } else {
+    fds[0] = fds[1] = ::memfd_create("input", 0);
+  }
+  return {fds[0], fds[1]};
+}
+
+// A descriptor of the kind holding bytes, at their start and at their end.
+int Holding(Kind kind, const std::string& bytes) {
+  const Ends ends = Open(kind);
+  EXPECT_EQ(::write(ends.write, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  if (kind == Kind::file) ::lseek(ends.read, 0, SEEK_SET);
+  if (kind != Kind::file) ::close(ends.write);
+  return ends.read;
+}
+
+struct Case {
+  std::string input;
+  std::string tfunction;
+  std::optional<double> x;  // when a number is stored
+  std::string rest;         // left in the descriptor
+};
+
+// Octal escapes end after three digits: \240 and 60 are two things.
+const Case kCases[] = {
+    {"cos 60 tng 45", "cos", 60, "tng 45"},
+    {"sin -30\r\nnext", "sin", -30, "\nnext"},
+    {"cos\302\24060\302\240rest", "cos", 60, "rest"},                  // no-break space, two bytes
+    {"\343\200\200sin\342\200\250-30\342\200\251z", "sin", -30, "z"},  // three-byte blanks
+    {"cos 7\342\202A rest", "cos", 7, " rest"},                        // a malformed sequence ends it
+    {"cos 7\360\237\230A rest", "cos", 7, " rest"},                    // three bytes held
+    {"cos infinity", "cos", INFINITY, "inity"},
+    {"tng 0x1.8p1_0/", "tng", 1536, ""},
+    {"ctng 1.5p3;", "ctng", 12, ""},
+    {"cos 1e400 x", "cos", std::nullopt, "x"},
+    {"cos\24060", "cos\357\277\27560", std::nullopt, ""},
+};
+
+class ByteSources : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(ByteSources, LeaveExactlyTheUnusedBytesWhereverTheBlocksEnd) {
+  for (const Case& c : kCases) {
+    for (const std::size_t block_limit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 64, 1 << 20}) {
+      SCOPED_TRACE(c.input + ", blocks of " + std::to_string(block_limit));
+      const int fd = Holding(GetParam(), c.input);
+      std::string tfunction;
+      double x = -1;
+      const ScanOutcome outcome = ScanInput(tfunction, x, *OpenDescriptorSource(fd, block_limit));
+      EXPECT_EQ(tfunction, c.tfunction);
+      EXPECT_EQ(outcome.count, c.x ? 2 : 1);
+      if (c.x) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(*c.x));
+      }
+      EXPECT_EQ(testing::ReadAll(fd), c.rest);
+      ::close(fd);
+    }
+  }
+}
+
+// The file offset is set back even when the file was not read from its start.
+TEST(FileSource, GoesOnFromTheOffsetItFinds) {
+  const int fd = Holding(Kind::file, "skipped cos 60 rest");
+  ::lseek(fd, 8, SEEK_SET);
+  std::string tfunction;
+  double x = 0;
+  ScanInput(tfunction, x, *OpenDescriptorSource(fd));
+  EXPECT_EQ(tfunction, "cos");
+  EXPECT_EQ(x, 60);
+  EXPECT_EQ(testing::ReadAll(fd), "rest");
+  ::close(fd);
+}
+
+// With the writer still there, the reading waits for the byte after the
+// number and for nothing more, blocking or not.
+class StreamSources : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(StreamSources, AnswerAsSoonAsTheNumberIsComplete) {
+  for (const bool non_blocking : {false, true}) {
+    SCOPED_TRACE(non_blocking ? "non-blocking" : "blocking");
+    const Ends ends = Open(GetParam());
+    if (non_blocking) ::fcntl(ends.read, F_SETFL, O_NONBLOCK);
+    ASSERT_EQ(::write(ends.write, "cos 6", 5), 5);
+    std::string tfunction;
+    double x = 0;
+    auto reading = std::async(std::launch::async,
+                              [&] { return ScanInput(tfunction, x, *OpenDescriptorSource(ends.read)); });
+    EXPECT_EQ(reading.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    ASSERT_EQ(::write(ends.write, "0 tng 45", 8), 8);
+    const bool answered = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    ::close(ends.write);  // lets a reading that waits too long finish
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(reading.get().count, 2);
+    EXPECT_EQ(x, 60);
+    ::fcntl(ends.read, F_SETFL, 0);
+    EXPECT_EQ(testing::ReadAll(ends.read), "tng 45");
+    ::close(ends.read);
+  }
+}
+
+const auto kNamed = [](const auto& info) { return Name(info.param); };
+INSTANTIATE_TEST_SUITE_P(Kinds, ByteSources, ::testing::Values(Kind::file, Kind::pipe, Kind::socket), kNamed);
+INSTANTIATE_TEST_SUITE_P(Kinds, StreamSources, ::testing::Values(Kind::pipe, Kind::socket), kNamed);
+
+}  // namespace
+}  // namespace norvale
