@@ -1,0 +1,40 @@
+# The Debian package: the program, its man page, copyright and changelog.
+include(GNUInstallDirs)
+install(TARGETS norvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Man pages and changelogs are installed compressed, as Debian's policy asks;
+# -n keeps the time and the name out of the archive, for identical packages.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in copyright @ONLY)
+add_custom_command(
+  OUTPUT norvale.1.gz
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/man/norvale.1 > norvale.1.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/man/norvale.1)
+add_custom_command(
+  OUTPUT changelog.gz
+  COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/changelog > changelog.gz
+  DEPENDS ${PROJECT_BINARY_DIR}/changelog)
+add_custom_target(compressed_docs ALL DEPENDS norvale.1.gz changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/norvale.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME norvale)
+
+set(CPACK_PACKAGE_NAME norvale)
+set(CPACK_PACKAGE_CONTACT "${NORVALE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exact console calculator of cosine, sine, tangent and cotangent in degrees")
+# The extended description, in lines of at most 79 characters for Debian.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Norvale answers one question per run: it reads a function name (cos, sin,
+tng or ctng) and an angle in degrees from standard input, then prints the
+angle in degrees and in radians and the value of the function.
+.
+Every number is exact in both directions. Input text becomes the nearest
+double whatever its length, each value is the correctly rounded cosine, sine
+or tangent of the radian angle, and every number printed is the shortest text
+that reads back to the same double.")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+# Depends comes from the libraries the binary loads (none when it is linked statically).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

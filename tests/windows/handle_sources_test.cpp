@@ -1,0 +1,172 @@
+// The Windows sources on real handles: whatever the kind and wherever the
+// block boundaries fall, the reading gives what it gives one byte at a time,
+// and the handle keeps exactly the bytes the reading did not use.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <future>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "console/scan_input.h"
+#include "console/streams/windows/handle_sources.h"
+#include "tests/support/windows/handles.h"
+
+namespace norvale {
+namespace {
+
+using testing::PipeEnds;
+
+enum class Kind { file, pipe, message_pipe };
+
+std::string Name(Kind kind) {
+  switch (kind) {
+    case Kind::file:
+      return "file";
+    case Kind::pipe:
+      return "pipe";
+    case Kind::message_pipe:
+      return "message_pipe";
+  }
+  return "";
+}
+
+// The writing end, or nullptr for a file.
+PipeEnds Open(Kind kind) {
+  if (kind == Kind::file) return {testing::TemporaryFile(""), nullptr};
+  return kind == Kind::pipe ? testing::AnonymousPipe() : testing::MessagePipe();
+}
+
+// A handle of the kind holding bytes, at their start and at their end; a
+// message pipe gets them in messages of three bytes.
+HANDLE Holding(Kind kind, const std::string& bytes) {
+  if (kind == Kind::file) return testing::TemporaryFile(bytes);
+  const PipeEnds ends = Open(kind);
+  for (std::size_t at = 0; at < bytes.size(); at += 3) {
+    EXPECT_TRUE(testing::WriteAll(ends.write, std::string_view(bytes).substr(at, 3)));
+  }
+  ::CloseHandle(ends.write);
+  return ends.read;
+}
+
+struct Case {
+  std::string input;
+  std::string tfunction;
+  std::optional<double> x;  // when a number is stored
+  std::string rest;         // left in the handle
+};
+
+// Octal escapes end after three digits: \240 and 60 are two things.
+const Case kCases[] = {
+    {"cos 60 tng 45", "cos", 60, "tng 45"},
+    {"sin -30\r\nnext", "sin", -30, "\nnext"},
+    {"cos\302\24060\302\240rest", "cos", 60, "rest"},                  // no-break space, two bytes
+    {"\343\200\200sin\342\200\250-30\342\200\251z", "sin", -30, "z"},  // three-byte blanks
+    {"\320\266 7\342\202A rest", "\320\266", 7, " rest"},  // a Cyrillic word; a malformed sequence
+    {"cos 7\360\237\230A rest", "cos", 7, " rest"},        // three bytes held
+    {"cos infinity", "cos", INFINITY, "inity"},
+    {"tng 0x1.8p1_0/", "tng", 1536, ""},
+    {"ctng 1.5p3;", "ctng", 12, ""},
+    {"cos 1e400 x", "cos", std::nullopt, "x"},
+    {"cos\24060", "cos\357\277\27560", std::nullopt, ""},
+};
+
+class HandleSources : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(HandleSources, LeaveExactlyTheUnusedBytesWhereverTheBlocksEnd) {
+  for (const Case& c : kCases) {
+    for (const std::size_t block_limit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 64, 1 << 20}) {
+      SCOPED_TRACE(c.input + ", blocks of " + std::to_string(block_limit));
+      const HANDLE handle = Holding(GetParam(), c.input);
+      std::string tfunction;
+      double x = -1;
+      const ScanOutcome outcome = ScanInput(tfunction, x, *OpenHandleSource(handle, block_limit));
+      EXPECT_EQ(tfunction, c.tfunction);
+      EXPECT_EQ(outcome.count, c.x ? 2 : 1);
+      if (c.x) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(*c.x));
+      }
+      EXPECT_EQ(testing::ReadAll(handle), c.rest);
+      ::CloseHandle(handle);
+    }
+  }
+}
+
+// With the writer still there, the reading waits for the byte after the
+// number and for nothing more.
+class PipeHandles : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(PipeHandles, AnswerAsSoonAsTheNumberIsComplete) {
+  const PipeEnds ends = Open(GetParam());
+  ASSERT_TRUE(testing::WriteAll(ends.write, "cos 6"));
+  std::string tfunction;
+  double x = 0;
+  auto reading =
+      std::async(std::launch::async, [&] { return ScanInput(tfunction, x, *OpenHandleSource(ends.read)); });
+  EXPECT_EQ(reading.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+  for (const char* piece : {"0", " tn", "g 45"}) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(testing::WriteAll(ends.write, piece));
+  }
+  const bool answered = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  ::CloseHandle(ends.write);  // lets a reading that waits too long finish
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(reading.get().count, 2);
+  EXPECT_EQ(x, 60);
+  EXPECT_EQ(testing::ReadAll(ends.read), "tng 45");
+  ::CloseHandle(ends.read);
+}
+
+const auto kNamed = [](const auto& info) { return Name(info.param); };
+INSTANTIATE_TEST_SUITE_P(Kinds, HandleSources, ::testing::Values(Kind::file, Kind::pipe, Kind::message_pipe),
+                         kNamed);
+INSTANTIATE_TEST_SUITE_P(Kinds, PipeHandles, ::testing::Values(Kind::pipe, Kind::message_pipe), kNamed);
+
+// The file pointer is set back even when the file was not read from its start.
+TEST(FileSource, GoesOnFromThePointerItFinds) {
+  const HANDLE file = testing::TemporaryFile("skipped cos 60 rest");
+  LARGE_INTEGER start;
+  start.QuadPart = 8;
+  ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN);
+  std::string tfunction;
+  double x = 0;
+  ScanInput(tfunction, x, *OpenHandleSource(file));
+  EXPECT_EQ(tfunction, "cos");
+  EXPECT_EQ(x, 60);
+  EXPECT_EQ(testing::ReadAll(file), "rest");
+  ::CloseHandle(file);
+}
+
+// No handle, as for a process started detached, and the NUL device read as
+// an input that ends at once; a handle that cannot be read fails the reading.
+TEST(HandleSource, TellsEndOfInputFromAReadError) {
+  const HANDLE nul = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+  const HANDLE write_only = testing::TemporaryFile("cos 60", GENERIC_WRITE);
+  struct Case {
+    const char* what;
+    HANDLE handle;
+    ScanFailure failure;
+  };
+  for (const Case& c : {Case{"no handle", nullptr, ScanFailure::end_of_input},
+                        Case{"invalid handle", INVALID_HANDLE_VALUE, ScanFailure::end_of_input},
+                        Case{"NUL", nul, ScanFailure::end_of_input},
+                        Case{"write-only file", write_only, ScanFailure::read}}) {
+    std::string tfunction;
+    double x = 0;
+    const ScanOutcome outcome = ScanInput(tfunction, x, *OpenHandleSource(c.handle));
+    EXPECT_EQ(outcome.count, 0) << c.what;
+    EXPECT_EQ(outcome.failure, c.failure) << c.what;
+  }
+  ::CloseHandle(nul);
+  ::CloseHandle(write_only);
+}
+
+}  // namespace
+}  // namespace norvale
