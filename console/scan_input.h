@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/reading/char_reader.h"
 #include "console/streams/byte_source.h"
 
 namespace norvale {
@@ -22,8 +23,10 @@ struct ScanOutcome {
 // Reads a word into tfunction, then a number into x, in one pass. An operand is
 // stored only when it is complete; one that is not keeps its value. When it
 // returns, the source has taken nothing beyond the character that ended the
-// number (or the bytes of a malformed sequence being decoded).
-ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source);
+// number (or the bytes of a malformed sequence being decoded). The reading
+// ends at char_limit characters, which tests lower to reach it quickly.
+ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source,
+                      std::int64_t char_limit = kCharLimit);
 
 // The same from standard input.
 ScanOutcome ScanInput(std::string& tfunction, double& x);

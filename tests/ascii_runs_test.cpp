@@ -1,4 +1,4 @@
-#include "console/reading/ascii_runs.h"
+#include "console/text/ascii_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,23 @@ TEST(CountInRanges, CountsAsOneByteAtATimeWould) {
         c = random() % 8 ? members[random() % members.size()] : bytes[random() % bytes.size()];
       ASSERT_EQ(CountInRanges(text, ranges), CountOneByOne(text, ranges)) << testing::PrintToString(text);
     }
+  }
+}
+
+// Underscores and digits in every arrangement, across the 8- and 16-byte steps.
+TEST(CountByteAndHasDoubled, AgreeWithTheirDefinitions) {
+  std::mt19937 random(11);
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::string text(random() % 48, '\0');
+    for (char& c : text) c = "__1_0\x80"[random() % 6];
+    std::size_t count = 0;
+    bool doubled = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      count += text[i] == '_' ? 1 : 0;
+      doubled = doubled || (i + 1 < text.size() && text[i] == '_' && text[i + 1] == '_');
+    }
+    ASSERT_EQ(CountByte(text, '_'), count) << testing::PrintToString(text);
+    ASSERT_EQ(HasDoubled(text, '_'), doubled) << testing::PrintToString(text);
   }
 }
 

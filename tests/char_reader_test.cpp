@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/reading/utf8.h"
 #include "tests/support/byte_feed.h"
 
 namespace norvale {
@@ -18,7 +19,7 @@ std::vector<char32_t> DecodeAll(const std::string& bytes) {
   ByteFeed feed{bytes};
   CharReader reader(feed);
   std::vector<char32_t> characters;
-  for (CharRead read = ReadChar(reader); read.kind == CharRead::Kind::character; read = ReadChar(reader)) {
+  for (CharRead read = reader.ReadChar(); read.kind == CharRead::Kind::character; read = reader.ReadChar()) {
     characters.push_back(read.character);
   }
   return characters;
@@ -63,55 +64,55 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CharReader, PutsBackOneCharacterAndCountsIt) {
   ByteFeed feed{"a\xE2\x41"};
   CharReader reader(feed);
-  EXPECT_EQ(ReadChar(reader).character, U'a');
-  EXPECT_EQ(ReadChar(reader).character, kFFFD);
-  UnreadChar(reader);
-  EXPECT_EQ(reader.count, 1);
-  EXPECT_EQ(ReadChar(reader).character, kFFFD);
-  EXPECT_EQ(ReadChar(reader).character, U'A');  // the held byte
-  UnreadChar(reader);
-  EXPECT_EQ(ReadChar(reader).character, U'A');
-  EXPECT_EQ(reader.count, 3);
-  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
+  EXPECT_EQ(reader.ReadChar().character, U'a');
+  EXPECT_EQ(reader.ReadChar().character, kFFFD);
+  reader.UnreadChar();
+  EXPECT_EQ(reader.Count(), 1);
+  EXPECT_EQ(reader.ReadChar().character, kFFFD);
+  EXPECT_EQ(reader.ReadChar().character, U'A');  // the held byte
+  reader.UnreadChar();
+  EXPECT_EQ(reader.ReadChar().character, U'A');
+  EXPECT_EQ(reader.Count(), 3);
+  EXPECT_EQ(reader.ReadChar().kind, CharRead::Kind::end);
 }
 
 TEST(CharReader, AsksAnEndedStreamNoMore) {
   ByteFeed feed{"\xE2\x82"};
   CharReader reader(feed);
-  EXPECT_EQ(ReadChar(reader).character, kFFFD);
-  EXPECT_EQ(ReadChar(reader).character, kFFFD);
-  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
-  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
+  EXPECT_EQ(reader.ReadChar().character, kFFFD);
+  EXPECT_EQ(reader.ReadChar().character, kFFFD);
+  EXPECT_EQ(reader.ReadChar().kind, CharRead::Kind::end);
+  EXPECT_EQ(reader.ReadChar().kind, CharRead::Kind::end);
   EXPECT_EQ(feed.ends_reported, 1);
 }
 
 TEST(CharReader, ReportsAReadErrorAndAsksTheStreamNoMore) {
   ByteFeed feed{"ab", 1};
   CharReader reader(feed);
-  EXPECT_EQ(ReadChar(reader).character, U'a');
-  const CharRead failure = ReadChar(reader);
+  EXPECT_EQ(reader.ReadChar().character, U'a');
+  const CharRead failure = reader.ReadChar();
   EXPECT_EQ(failure.kind, CharRead::Kind::failure);
   EXPECT_EQ(failure.error, EIO);
   feed.error_at.reset();
-  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::failure);
+  EXPECT_EQ(reader.ReadChar().kind, CharRead::Kind::failure);
   EXPECT_EQ(feed.position, 1u);
 }
 
 TEST(CharReader, ReportsAReadErrorInsideASequence) {
   ByteFeed feed{"\xE2\x82\xAC", 2};
   CharReader reader(feed);
-  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::failure);
+  EXPECT_EQ(reader.ReadChar().kind, CharRead::Kind::failure);
 }
 
 TEST(CharReader, EndsAtTheCharacterLimit) {
   ByteFeed feed{"abcdef"};
   CharReader reader(feed, 3);
-  EXPECT_EQ(ReadChar(reader).character, U'a');
-  EXPECT_EQ(ReadChar(reader).character, U'b');
-  EXPECT_EQ(ReadChar(reader).character, U'c');
-  UnreadChar(reader);
-  EXPECT_EQ(ReadChar(reader).character, U'c');
-  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
+  EXPECT_EQ(reader.ReadChar().character, U'a');
+  EXPECT_EQ(reader.ReadChar().character, U'b');
+  EXPECT_EQ(reader.ReadChar().character, U'c');
+  reader.UnreadChar();
+  EXPECT_EQ(reader.ReadChar().character, U'c');
+  EXPECT_EQ(reader.ReadChar().kind, CharRead::Kind::end);
   EXPECT_EQ(feed.Unread(), "def");
 }
 
@@ -121,10 +122,10 @@ TEST(CharReader, GivesBackTheBytesNotTakenWhenDropped) {
   ByteFeed feed{"ab de", std::nullopt, 64};
   {
     CharReader reader(feed);
-    EXPECT_EQ(ReadChar(reader).character, U'a');
-    EXPECT_EQ(ReadChar(reader).character, U'b');
-    EXPECT_EQ(ReadChar(reader).character, U' ');
-    UnreadChar(reader);
+    EXPECT_EQ(reader.ReadChar().character, U'a');
+    EXPECT_EQ(reader.ReadChar().character, U'b');
+    EXPECT_EQ(reader.ReadChar().character, U' ');
+    reader.UnreadChar();
   }
   EXPECT_EQ(feed.give_backs, 1);
   EXPECT_EQ(feed.Unread(), "de");
@@ -134,18 +135,18 @@ TEST(CharReader, ReadsAnAsciiRunAtOnceWithinTheBlockAndTheLimit) {
   static constexpr AsciiSet kDigits("0123456789");
   ByteFeed feed{"1234x5678\xC3\xA9", std::nullopt, 6};
   CharReader reader(feed, 8);
-  EXPECT_EQ(ReadAsciiRun(reader, kDigits), "");  // nothing in the block yet
-  EXPECT_EQ(ReadChar(reader).character, U'1');
-  EXPECT_EQ(ReadAsciiRun(reader, kDigits), "234");  // up to the non-member
-  EXPECT_EQ(ReadChar(reader).character, U'x');
-  UnreadChar(reader);
-  EXPECT_EQ(ReadAsciiRun(reader, kDigits), "");  // a character is pushed back
-  EXPECT_EQ(ReadChar(reader).character, U'x');
-  EXPECT_EQ(ReadAsciiRun(reader, kDigits), "5");  // up to the end of the block
-  EXPECT_EQ(ReadChar(reader).character, U'6');
-  EXPECT_EQ(ReadAsciiRun(reader, kDigits), "7");  // up to the character limit
-  EXPECT_EQ(reader.count, 8);
-  EXPECT_EQ(ReadChar(reader).kind, CharRead::Kind::end);
+  EXPECT_EQ(reader.ReadAsciiRun(kDigits), "");  // nothing in the block yet
+  EXPECT_EQ(reader.ReadChar().character, U'1');
+  EXPECT_EQ(reader.ReadAsciiRun(kDigits), "234");  // up to the non-member
+  EXPECT_EQ(reader.ReadChar().character, U'x');
+  reader.UnreadChar();
+  EXPECT_EQ(reader.ReadAsciiRun(kDigits), "");  // a character is pushed back
+  EXPECT_EQ(reader.ReadChar().character, U'x');
+  EXPECT_EQ(reader.ReadAsciiRun(kDigits), "5");  // up to the end of the block
+  EXPECT_EQ(reader.ReadChar().character, U'6');
+  EXPECT_EQ(reader.ReadAsciiRun(kDigits), "7");  // up to the character limit
+  EXPECT_EQ(reader.Count(), 8);
+  EXPECT_EQ(reader.ReadChar().kind, CharRead::Kind::end);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "console/numbers/convert_integer.h"
 
-#include "console/reading/ascii_runs.h"
+#include "console/text/ascii_runs.h"
 
 namespace norvale {
 
@@ -11,7 +11,7 @@ Converted<std::int64_t> ConvertInteger(std::string_view text) {
 }
 
 void IntegerConversion::Take(std::string_view piece) {
-  while (!piece.empty()) {
+  while (!piece.empty() && !malformed_) {
     // Digits that cannot change the outcome any more, a run at a time.
     const std::size_t idle = too_large_                  ? CountDecimalDigits(piece)
                              : digit_ && magnitude_ == 0 ? CountZeros(piece)

@@ -2,22 +2,47 @@
 
 #include <algorithm>
 
-#include "console/reading/ascii_runs.h"
+#include "console/text/ascii_runs.h"
 
 namespace norvale {
+namespace {
+
+constexpr ByteRange kZerosAndUnderscores[] = {{'0', '0'}, {'_', '_'}};
+constexpr ByteRange kDecimalDigits[] = {{'0', '9'}};
+constexpr ByteRange kHexDigits[] = {{'0', '9'}, {'A', 'F'}, {'a', 'f'}};
+
+}  // namespace
+
+// Leading zeros only move the place, behind a point; digits go in one
+// underscore-free piece at a time until kKept are kept; of the rest only
+// the count and whether any is non-zero matter, which need no piece.
+void SignificantDigits::AddRun(std::string_view run, bool hex) {
+  while (!run.empty()) {
+    if (count_ == 0) {
+      const std::size_t leading = CountInRanges(run, kZerosAndUnderscores);
+      if (point_) place_ -= static_cast<std::int64_t>(leading - CountByte(run.substr(0, leading), '_'));
+      run.remove_prefix(leading);
+      if (run.empty()) return;
+    }
+    if (count_ == kKept) {
+      const std::size_t digits = run.size() - CountByte(run, '_');
+      if (!point_) place_ += static_cast<std::int64_t>(digits);
+      nonzero_beyond_ = nonzero_beyond_ || CountInRanges(run, kZerosAndUnderscores) < run.size();
+      return;
+    }
+    const std::size_t digits = hex ? CountInRanges(run, kHexDigits) : CountInRanges(run, kDecimalDigits);
+    AddDigits(run.substr(0, digits));
+    run.remove_prefix(std::max<std::size_t>(digits, 1));  // the digits, or an underscore
+  }
+}
 
 void SignificantDigits::AddDigits(std::string_view digits) {
-  if (count_ == 0) {
-    const std::size_t zeros = CountZeros(digits);
-    if (point_) place_ -= static_cast<std::int64_t>(zeros);
-    digits.remove_prefix(zeros);
-    if (digits.empty()) return;
-  }
   if (!point_) place_ += static_cast<std::int64_t>(digits.size());
   const std::size_t kept = std::min(digits.size(), kKept - count_);
   std::copy_n(digits.begin(), kept, digits_.begin() + count_);
   count_ += kept;
-  nonzero_beyond_ = nonzero_beyond_ || CountZeros(digits.substr(kept)) < digits.size() - kept;
+  nonzero_beyond_ =
+      nonzero_beyond_ || CountInRanges(digits.substr(kept), kZerosAndUnderscores) < digits.size() - kept;
 }
 
 }  // namespace norvale

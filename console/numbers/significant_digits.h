@@ -22,10 +22,10 @@ class SignificantDigits {
   // at most 15 significant digits.
   static constexpr std::size_t kKept = 800;
 
-  // A run of digit characters, 0-9 or, for hexadecimal, also a-f and A-F.
-  void AddDigits(std::string_view digits);
+  // A run of digits, 0-9 or, for hexadecimal, also a-f and A-F, and
+  // underscores, which stand for nothing.
+  void AddRun(std::string_view run, bool hex);
   void AddPoint() { point_ = true; }
-  bool HasPoint() const { return point_; }
 
   bool IsZero() const { return count_ == 0; }
   // The kept digits as they were written.
@@ -34,6 +34,8 @@ class SignificantDigits {
   std::int64_t Place() const { return place_; }
 
  private:
+  void AddDigits(std::string_view digits);
+
   std::array<char, kKept> digits_;
   std::size_t count_ = 0;
   bool nonzero_beyond_ = false;

@@ -2,145 +2,126 @@
 
 #include <algorithm>
 
-#include "console/reading/ascii_runs.h"
+#include "console/reading/utf8.h"
+#include "console/reading/utf8_runs.h"
+#include "console/text/ascii_runs.h"
 
 namespace norvale {
-namespace {
 
-CharRead Deliver(CharReader& reader, char32_t c) {
-  ++reader.count;
-  reader.last = c;
+CharReader::CharReader(ByteSource& source, std::int64_t char_limit)
+    : stream_(source),
+      block_(std::make_unique_for_overwrite<unsigned char[]>(kFirstBlock)),
+      limit_(char_limit) {}
+
+CharRead CharReader::ReadChar() {
+  if (failed_) return {CharRead::Kind::failure};
+  if (count_ >= limit_) return {CharRead::Kind::end};
+  if (pushback_) {
+    const char32_t c = *pushback_;
+    pushback_.reset();
+    return Deliver(c);
+  }
+  return DecodeNext();
+}
+
+void CharReader::UnreadChar() {
+  pushback_ = last_;
+  --count_;
+}
+
+CharRead CharReader::Deliver(char32_t c) {
+  ++count_;
+  last_ = c;
   return {CharRead::Kind::character, c};
 }
 
-struct NextByte {
-  CharRead::Kind kind;  // character for a byte
-  unsigned char byte = 0;
-  int error = 0;
-};
+CharRead CharReader::DecodeNext() {
+  const NextByte first = TakeByte();
+  if (first.kind != CharRead::Kind::character) return {first.kind, 0, first.error};
+  const unsigned char lead = first.byte;
+  if (lead < 0x80) return Deliver(lead);
+  const int needed = ContinuationCount(lead);
+  if (needed == 0) return Deliver(kReplacementCharacter);
 
-// The held bytes first, then the block, then a new block from the stream; a
-// stream that has ended or failed is not asked again.
-NextByte TakeByte(CharReader& reader) {
-  if (reader.held_count > 0) {
-    const unsigned char byte = reader.held[0];
-    std::copy(reader.held.begin() + 1, reader.held.end(), reader.held.begin());
-    --reader.held_count;
-    return {CharRead::Kind::character, byte};
+  char32_t code_point = lead & (0x7F >> (needed + 1));  // the lead's payload bits
+  std::array<unsigned char, 3> taken{};
+  for (int i = 0; i < needed; ++i) {
+    const NextByte next = TakeByte();
+    if (next.kind == CharRead::Kind::failure) return {CharRead::Kind::failure, 0, next.error};
+    if (next.kind == CharRead::Kind::end) return Malformed(taken, i);
+    taken[i] = next.byte;
+    if (!FitsAfter(lead, i, next.byte)) return Malformed(taken, i + 1);
+    code_point = (code_point << 6) | (next.byte & 0x3F);
   }
-  if (reader.next == reader.filled) {
-    if (reader.end) return {CharRead::Kind::end};
-    if (reader.filled == reader.block_size && reader.block_size < kReadBlock) {
-      reader.block_size *= 2;  // every byte of the old block is taken: nothing to keep
-      reader.block = std::make_unique_for_overwrite<unsigned char[]>(reader.block_size);
-    }
-    const BlockRead read = reader.stream.Read({reader.block.get(), reader.block_size});
-    reader.next = 0;
-    reader.filled = read.kind == BlockRead::Kind::bytes ? read.count : 0;
-    if (read.kind == BlockRead::Kind::end) {
-      reader.end = true;
-      return {CharRead::Kind::end};
-    }
-    if (read.kind == BlockRead::Kind::error) {
-      reader.failed = true;
-      return {CharRead::Kind::failure, 0, read.error};
-    }
-  }
-  return {CharRead::Kind::character, reader.block[reader.next++]};
-}
-
-// How many continuation bytes follow a lead byte; 0 for a byte that cannot
-// begin a sequence (a continuation byte, C0 and C1, F5 to FF).
-int ContinuationCount(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 1;
-  if (lead >= 0xE0 && lead <= 0xEF) return 2;
-  if (lead >= 0xF0 && lead <= 0xF4) return 3;
-  return 0;
-}
-
-// The range of the first continuation byte. Narrowing it after E0, ED, F0 and
-// F4 rules out overlong forms, surrogates and code points above U+10FFFF.
-bool FitsAfter(unsigned char lead, int position, unsigned char byte) {
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (position == 0) {
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  }
-  return byte >= low && byte <= high;
+  return Deliver(code_point);
 }
 
 // One U+FFFD for the lead byte; the bytes taken after it are decoded afresh.
 // Only the last held byte can begin a sequence, so no held bytes are left
 // when a sequence fails: the bytes taken become the held ones.
-CharRead Malformed(CharReader& reader, const std::array<unsigned char, 3>& taken, int count) {
-  reader.held = taken;
-  reader.held_count = count;
-  return Deliver(reader, kReplacementCharacter);
+CharRead CharReader::Malformed(const std::array<unsigned char, 3>& taken, int count) {
+  held_ = taken;
+  held_count_ = count;
+  return Deliver(kReplacementCharacter);
 }
 
-CharRead DecodeNext(CharReader& reader) {
-  const NextByte first = TakeByte(reader);
-  if (first.kind != CharRead::Kind::character) return {first.kind, 0, first.error};
-  const unsigned char lead = first.byte;
-  if (lead < 0x80) return Deliver(reader, lead);
-  const int needed = ContinuationCount(lead);
-  if (needed == 0) return Deliver(reader, kReplacementCharacter);
-
-  char32_t code_point = lead & (0x7F >> (needed + 1));  // the lead's payload bits
-  std::array<unsigned char, 3> taken{};
-  for (int i = 0; i < needed; ++i) {
-    const NextByte next = TakeByte(reader);
-    if (next.kind == CharRead::Kind::failure) return {CharRead::Kind::failure, 0, next.error};
-    if (next.kind == CharRead::Kind::end) return Malformed(reader, taken, i);
-    taken[i] = next.byte;
-    if (!FitsAfter(lead, i, next.byte)) return Malformed(reader, taken, i + 1);
-    code_point = (code_point << 6) | (next.byte & 0x3F);
+// The held bytes first, then the block, then a new block from the stream.
+CharReader::NextByte CharReader::TakeByte() {
+  if (held_count_ > 0) {
+    const unsigned char byte = held_[0];
+    std::copy(held_.begin() + 1, held_.end(), held_.begin());
+    --held_count_;
+    return {CharRead::Kind::character, byte};
   }
-  return Deliver(reader, code_point);
-}
-
-}  // namespace
-
-CharReader::CharReader(ByteSource& source, std::int64_t char_limit)
-    : stream(source),
-      block(std::make_unique_for_overwrite<unsigned char[]>(kFirstBlock)),
-      limit(char_limit) {}
-
-CharRead ReadChar(CharReader& reader) {
-  if (reader.failed) return {CharRead::Kind::failure};
-  if (reader.count >= reader.limit) return {CharRead::Kind::end};
-  if (reader.pushback) {
-    const char32_t c = *reader.pushback;
-    reader.pushback.reset();
-    return Deliver(reader, c);
+  if (next_ == filled_ && !FillBlock()) {
+    return failed_ ? NextByte{CharRead::Kind::failure, 0, error_} : NextByte{CharRead::Kind::end};
   }
-  return DecodeNext(reader);
+  return {CharRead::Kind::character, block_[next_++]};
 }
 
-void UnreadChar(CharReader& reader) {
-  reader.pushback = reader.last;
-  --reader.count;
-}
-
-std::string_view ReadAsciiRun(CharReader& reader, const AsciiSet& set) {
-  if (reader.pushback || reader.held_count > 0) return {};
-  const auto room = static_cast<std::size_t>(std::max<std::int64_t>(reader.limit - reader.count, 0));
-  const std::string_view ahead(reinterpret_cast<const char*>(reader.block.get()) + reader.next,
-                               std::min(reader.filled - reader.next, room));
-  std::size_t run = 0;
-  if (!set.Ranges().empty()) {
-    run = CountInRanges(ahead, set.Ranges());
-  } else {
-    while (run < ahead.size() && set.Has(static_cast<unsigned char>(ahead[run]))) ++run;
+// A new block, when every byte of the last one is taken; a stream that has
+// ended or failed is not asked again.
+bool CharReader::FillBlock() {
+  if (end_ || failed_) return false;
+  if (filled_ == block_size_ && block_size_ < kReadBlock) {
+    block_size_ *= 2;  // every byte of the old block is taken: nothing to keep
+    block_ = std::make_unique_for_overwrite<unsigned char[]>(block_size_);
   }
-  if (run == 0) return {};
-  reader.next += run;
-  reader.count += static_cast<std::int64_t>(run);
-  reader.last = static_cast<unsigned char>(ahead[run - 1]);
+  const BlockRead read = stream_.Read({block_.get(), block_size_});
+  next_ = 0;
+  filled_ = read.kind == BlockRead::Kind::bytes ? read.count : 0;
+  end_ = read.kind == BlockRead::Kind::end;
+  failed_ = read.kind == BlockRead::Kind::error;
+  error_ = read.error;
+  return read.kind == BlockRead::Kind::bytes;
+}
+
+std::string_view CharReader::Ahead() const {
+  if (pushback_ || held_count_ > 0) return {};
+  const auto room = static_cast<std::size_t>(std::max<std::int64_t>(limit_ - count_, 0));
+  return {reinterpret_cast<const char*>(block_.get()) + next_, std::min(filled_ - next_, room)};
+}
+
+void CharReader::Take(std::size_t bytes, std::size_t characters) {
+  next_ += bytes;
+  count_ += static_cast<std::int64_t>(characters);
+}
+
+std::string_view CharReader::ReadAsciiRun(const AsciiSet& set) {
+  const std::string_view ahead = Ahead();
+  const std::size_t run = CountInRanges(ahead, set.Ranges());
+  Take(run, run);
   return ahead.substr(0, run);
+}
+
+void CharReader::SkipBlankRun() {
+  const CharacterRun run = BlankRun(Ahead());
+  Take(run.bytes, run.characters);
+}
+
+void CharReader::SkipNonBlankRun() {
+  const CharacterRun run = NonBlankRun(Ahead());
+  Take(run.bytes, run.characters);
 }
 
 }  // namespace norvale

@@ -20,50 +20,82 @@ inline constexpr std::int64_t kCharLimit = std::int64_t{1} << 30;
 inline constexpr std::size_t kFirstBlock = std::size_t{1} << 12;
 inline constexpr std::size_t kReadBlock = std::size_t{1} << 17;
 
-inline constexpr char32_t kReplacementCharacter = 0xFFFD;
-
 struct CharRead {
   enum class Kind { character, end, failure };
   Kind kind;
   char32_t character = 0;
-  int error = 0;  // errno of the stream, for Kind::failure
+  int error = 0;  // the stream's error code, for Kind::failure
 };
 
-// Decodes UTF-8 from a byte source, one character at a time. Every byte that is
-// not part of a well-formed sequence becomes one U+FFFD, and the bytes taken to
-// find the fault are decoded afresh. Bytes come from the stream in blocks, and
-// a block is asked for only when the next byte is needed; when the reader is
-// dropped, the stream gets back every byte of the block not taken.
-struct CharReader {
+// Decodes UTF-8 from a byte source, one character at a time or a run at once.
+// Every byte that is not part of a well-formed sequence becomes one U+FFFD,
+// and the bytes taken to find the fault are decoded afresh. Bytes come from
+// the stream in blocks, and a block is asked for only when the next byte is
+// needed; when the reader is dropped, the stream gets back every byte of the
+// block not taken.
+class CharReader {
+ public:
   explicit CharReader(ByteSource& source, std::int64_t char_limit = kCharLimit);
-  ~CharReader() { stream.GiveBack(filled - next); }
+  ~CharReader() { stream_.GiveBack(filled_ - next_); }
   CharReader(const CharReader&) = delete;
   CharReader& operator=(const CharReader&) = delete;
 
-  ByteSource& stream;
-  std::unique_ptr<unsigned char[]> block;
-  std::size_t block_size = kFirstBlock;
-  std::size_t next = 0;    // the next byte of the block to take
-  std::size_t filled = 0;  // bytes the stream placed in the block
-  std::optional<char32_t> pushback;
-  std::array<unsigned char, 3> held{};  // taken from the stream, not yet decoded
-  int held_count = 0;
-  std::int64_t count = 0;  // characters delivered less characters put back
-  bool end = false;        // the stream has ended and is not asked again
-  bool failed = false;     // the stream has reported an error and is not asked again
-  char32_t last = 0;       // the last character delivered, for UnreadChar
-  std::int64_t limit;
+  CharRead ReadChar();
+
+  // Puts back the character the last ReadChar delivered; one level only, and
+  // only right after that ReadChar.
+  void UnreadChar();
+
+  // Whether the stream has reported an error; it is not asked again.
+  bool Failed() const { return failed_; }
+
+  // Characters delivered less characters put back.
+  std::int64_t Count() const { return count_; }
+
+  // Each of these takes at once a run of characters that the block holds
+  // ahead, as far as the character limit allows, and takes nothing when a
+  // character is pushed back or bytes are held: ReadChar goes on from where
+  // they stop.
+
+  // Members of set; the run is valid until the next read.
+  std::string_view ReadAsciiRun(const AsciiSet& set);
+  // Blanks, ASCII or not.
+  void SkipBlankRun();
+  // Non-blank characters of any kind, malformed bytes included.
+  void SkipNonBlankRun();
+
+ private:
+  struct NextByte {
+    CharRead::Kind kind;  // character for a byte
+    unsigned char byte = 0;
+    int error = 0;
+  };
+
+  CharRead Deliver(char32_t c);
+  CharRead DecodeNext();
+  CharRead Malformed(const std::array<unsigned char, 3>& taken, int count);
+  NextByte TakeByte();
+  bool FillBlock();
+  // The bytes the block holds ahead, no more than the characters the limit
+  // still allows (a character is at least one byte); empty while a
+  // character is pushed back or bytes are held.
+  std::string_view Ahead() const;
+  void Take(std::size_t bytes, std::size_t characters);
+
+  ByteSource& stream_;
+  std::unique_ptr<unsigned char[]> block_;
+  std::size_t block_size_ = kFirstBlock;
+  std::size_t next_ = 0;    // the next byte of the block to take
+  std::size_t filled_ = 0;  // bytes the stream placed in the block
+  std::optional<char32_t> pushback_;
+  std::array<unsigned char, 3> held_{};  // taken from the stream, not yet decoded
+  int held_count_ = 0;
+  std::int64_t count_ = 0;
+  std::int64_t limit_;
+  bool end_ = false;     // the stream has ended and is not asked again
+  bool failed_ = false;  // the stream has reported an error and is not asked again
+  int error_ = 0;        // that error
+  char32_t last_ = 0;    // the last character ReadChar delivered, for UnreadChar
 };
-
-CharRead ReadChar(CharReader& reader);
-
-// Puts back the character the last ReadChar delivered; one level only.
-void UnreadChar(CharReader& reader);
-
-// Delivers at once the run of characters of set that the block holds ahead,
-// as far as the character limit allows, and returns them; valid until the
-// next read. Empty when a character is pushed back or bytes are held, and at
-// the end of the block: ReadChar goes on from there.
-std::string_view ReadAsciiRun(CharReader& reader, const AsciiSet& set);
 
 }  // namespace norvale

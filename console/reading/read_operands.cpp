@@ -1,31 +1,24 @@
 #include "console/reading/read_operands.h"
 
+#include <optional>
 #include <string_view>
 
 #include "console/reading/ascii_set.h"
-#include "console/reading/encode_utf8.h"
 #include "console/reading/is_blank.h"
+#include "console/reading/utf8.h"
 
 namespace norvale {
 namespace {
 
-constexpr AsciiSet kAsciiBlanks("\t\n\v\f\r ");
-constexpr AsciiSet kAsciiNonBlanks = AsciiSet::AllBut("\t\n\v\f\r ");
-
 // The word as far as it is kept: whole characters within kWordKept bytes.
 class KeptWord {
  public:
-  // ASCII characters, one byte each.
-  void AddAscii(std::string_view run) {
-    const std::size_t fits = cut_ ? 0 : std::min(run.size(), kWordKept - text_.size());
-    text_.append(run.substr(0, fits));
-    cut_ = cut_ || fits < run.size();
-  }
   void Add(char32_t c) {
     const std::string bytes = EncodeUtf8(c);
     cut_ = cut_ || text_.size() + bytes.size() > kWordKept;
     if (!cut_) text_ += bytes;
   }
+  bool Cut() const { return cut_; }
   std::string Take() { return std::move(text_); }
 
  private:
@@ -33,72 +26,107 @@ class KeptWord {
   bool cut_ = false;
 };
 
-// Takes the next character into token if it is one of set; any other
-// character goes back to the reader.
-bool AcceptFrom(CharReader& reader, const AsciiSet& set, NumberToken& token) {
-  const CharRead read = ReadChar(reader);
-  if (read.kind != CharRead::Kind::character) return false;
-  if (set.Has(read.character)) {
-    const char c = static_cast<char>(read.character);
-    token.Append({&c, 1});
-    return true;
-  }
-  UnreadChar(reader);
-  return false;
+// Takes the next character if it is one of set; any other character goes
+// back to the reader.
+std::optional<char> Accept(CharReader& reader, const AsciiSet& set) {
+  const CharRead read = reader.ReadChar();
+  if (read.kind != CharRead::Kind::character) return std::nullopt;
+  if (set.Has(read.character)) return static_cast<char>(read.character);
+  reader.UnreadChar();
+  return std::nullopt;
 }
+
+// Accepts members of set until one does not fit, handing them over in runs.
+template <typename Take>
+void AcceptAll(CharReader& reader, const AsciiSet& set, Take take) {
+  for (;;) {
+    const std::string_view run = reader.ReadAsciiRun(set);
+    if (!run.empty()) take(run);
+    const std::optional<char> c = Accept(reader, set);
+    if (!c) return;
+    take(std::string_view(&*c, 1));
+  }
+}
+
+// The letters of a word, one set each, as far as they match; true when all did.
+template <std::size_t kLength>
+bool AcceptLetters(CharReader& reader, const AsciiSet (&letters)[kLength], NumberToken& token) {
+  for (const AsciiSet& set : letters) {
+    const std::optional<char> c = Accept(reader, set);
+    if (!c) return false;
+    token.AddLetter(*c);
+  }
+  return true;
+}
+
+constexpr AsciiSet kNan[] = {AsciiSet("nN"), AsciiSet("aA"), AsciiSet("nN")};
+constexpr AsciiSet kInf[] = {AsciiSet("iI"), AsciiSet("nN"), AsciiSet("fF")};
+constexpr AsciiSet kSign("+-");
+constexpr AsciiSet kZero("0");
+constexpr AsciiSet kHexMark("xX");
+constexpr AsciiSet kDecimalDigits("0123456789_");
+constexpr AsciiSet kHexDigits("0123456789aAbBcCdDeEfF_");
+constexpr AsciiSet kPoint(".");
+constexpr AsciiSet kDecimalExponent("eEpP");
+constexpr AsciiSet kHexExponent("pP");
 
 }  // namespace
 
 void SkipBlanks(CharReader& reader) {
   for (;;) {
-    ReadAsciiRun(reader, kAsciiBlanks);
-    const CharRead read = ReadChar(reader);
+    reader.SkipBlankRun();
+    const CharRead read = reader.ReadChar();
     if (read.kind != CharRead::Kind::character) return;
     if (!IsBlank(read.character)) {
-      UnreadChar(reader);
+      reader.UnreadChar();
       return;
     }
   }
 }
 
+// The kept part goes one character at a time; the rest of a long word is
+// only skipped, in runs.
 std::string ReadWord(CharReader& reader) {
   SkipBlanks(reader);
   KeptWord word;
   for (;;) {
-    word.AddAscii(ReadAsciiRun(reader, kAsciiNonBlanks));
-    const CharRead read = ReadChar(reader);
+    if (word.Cut()) reader.SkipNonBlankRun();
+    const CharRead read = reader.ReadChar();
     if (read.kind != CharRead::Kind::character) return word.Take();
     if (IsBlank(read.character)) {
-      UnreadChar(reader);
+      reader.UnreadChar();
       return word.Take();
     }
     word.Add(read.character);
   }
 }
 
+// The grammar of a token, decided here once: the token is told what each
+// character is.
 NumberToken ReadNumberToken(CharReader& reader) {
-  static constexpr AsciiSet kN("nN"), kA("aA"), kI("iI"), kF("fF"), kSign("+-"), kZero("0"), kHexMark("xX"),
-      kHexDigits("0123456789aAbBcCdDeEfF_"), kDecimalDigits("0123456789_"), kPoint("."), kHexExponent("pP"),
-      kDecimalExponent("eEpP");
   NumberToken token;
-  const auto accept = [&](const AsciiSet& set) { return AcceptFrom(reader, set, token); };
-  const auto accept_all = [&](const AsciiSet& set) {
-    do {
-      token.Append(ReadAsciiRun(reader, set));
-    } while (accept(set));
-  };
-
   // nan is tried before the sign, so a signed nan is never read as one.
-  if (accept(kN) && accept(kA) && accept(kN)) return token;
-  accept(kSign);
-  if (accept(kI) && accept(kN) && accept(kF)) return token;
-  const bool hex = accept(kZero) && accept(kHexMark);
-  const AsciiSet& digits = hex ? kHexDigits : kDecimalDigits;
-  accept_all(digits);
-  if (accept(kPoint)) accept_all(digits);
-  if (accept(hex ? kHexExponent : kDecimalExponent)) {
-    accept(kSign);
-    accept_all(kDecimalDigits);
+  if (AcceptLetters(reader, kNan, token)) return token;
+  if (const std::optional<char> sign = Accept(reader, kSign)) token.AddSign(*sign);
+  if (AcceptLetters(reader, kInf, token)) return token;
+  if (Accept(reader, kZero)) {
+    if (Accept(reader, kHexMark)) {
+      token.AddHexPrefix();
+    } else {
+      token.AddMantissaDigits("0");
+    }
+  }
+  const AsciiSet& digits = token.Hex() ? kHexDigits : kDecimalDigits;
+  const auto mantissa = [&](std::string_view run) { token.AddMantissaDigits(run); };
+  AcceptAll(reader, digits, mantissa);
+  if (Accept(reader, kPoint)) {
+    token.AddPoint();
+    AcceptAll(reader, digits, mantissa);
+  }
+  if (const std::optional<char> letter = Accept(reader, token.Hex() ? kHexExponent : kDecimalExponent)) {
+    token.AddExponentLetter(*letter);
+    if (const std::optional<char> sign = Accept(reader, kSign)) token.AddExponentSign(*sign);
+    AcceptAll(reader, kDecimalDigits, [&](std::string_view run) { token.AddExponentDigits(run); });
   }
   return token;
 }

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/numbers/convert_number_token.h"
+#include "console/numbers/number_token.h"
 #include "console/reading/char_reader.h"
 
 namespace norvale {
@@ -13,7 +13,7 @@ namespace norvale {
 inline constexpr std::size_t kWordKept = 64;
 
 // Each of these stops taking characters once the reader reports a read
-// failure; the caller checks reader.failed.
+// failure; the caller checks reader.Failed().
 
 // Consumes blanks, line ends included, up to the next non-blank.
 void SkipBlanks(CharReader& reader);

@@ -1,16 +1,18 @@
 // Every token from the generator must convert exactly as the MPFR oracle says:
 // the same failure kind, or the same double bit for bit (any NaN for NaN),
-// whole and handed over in random pieces. Every sixteenth token is also read
-// from a stream in blocks of random size, and must be read as the reading
-// model says.
+// converted as text and read by the grammar from a stream in blocks of random
+// size. Every sixteenth token is also read by ScanInput behind a word, and
+// must be read as the reading model says.
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "console/numbers/convert_number_token.h"
+#include "console/reading/read_operands.h"
 #include "console/scan_input.h"
 #include "tests/differential/run_options.h"
 #include "tests/differential/token_generator.h"
@@ -53,14 +55,14 @@ std::string Shown(const std::string& token) {
   return shown;
 }
 
-// The token in pieces of random length, as the reader hands it over.
-Converted<double> ConvertInPieces(const std::string& token, std::mt19937_64& random) {
-  norvale::NumberToken number(token.find_first_of("xX") == std::string::npos);
-  for (std::size_t at = 0; at < token.size();) {
-    const std::size_t piece = 1 + random() % (1 + token.size() / 3);
-    number.Append(std::string_view(token).substr(at, piece));
-    at += piece;
-  }
+// The token read by the reader's grammar from a stream in blocks of random
+// size, as a long token arrives; nothing when the grammar takes less than
+// the whole text (the reading model judges those).
+std::optional<Converted<double>> ReadInBlocks(const std::string& token, std::mt19937_64& random) {
+  norvale::testing::ByteFeed feed(token, std::nullopt, 1 + random() % (1 + token.size() / 3));
+  norvale::CharReader reader(feed);
+  const norvale::NumberToken number = norvale::ReadNumberToken(reader);
+  if (static_cast<std::size_t>(reader.Count()) != token.size()) return std::nullopt;
   return number.Convert();
 }
 
@@ -94,11 +96,10 @@ int main(int argc, char** argv) {
     const Converted<double> oracle = norvale::oracle::ConvertTokenByOracle(token);
     ++by_kind[static_cast<int>(oracle.failure)];
     const Converted<double> whole = norvale::ConvertNumberToken(token);
-    const Converted<double> in_pieces = ConvertInPieces(token, random);
+    const std::optional<Converted<double>> read = ReadInBlocks(token, random);
     if (!Same(whole, oracle)) report(token, "ours " + Describe(whole) + ", oracle " + Describe(oracle));
-    if (!Same(in_pieces, oracle)) {
-      report(token, "in pieces " + Describe(in_pieces) + ", oracle " + Describe(oracle));
-    }
+    if (read && !Same(*read, oracle))
+      report(token, "read " + Describe(*read) + ", oracle " + Describe(oracle));
     if (i % 16 == 0 && !ReadsAsTheModelSays(token, random))
       report(token, "read otherwise than the model says");
   }

@@ -17,19 +17,27 @@ using Character = std::variant<char32_t, End, Error>;
 // byte to decode; bytes before `taken` were already taken from the stream.
 class Model {
  public:
-  Model(std::string_view stream, std::optional<std::size_t> error_at)
-      : stream_(stream), error_at_(error_at) {}
+  Model(std::string_view stream, std::optional<std::size_t> error_at, std::int64_t char_limit)
+      : stream_(stream), error_at_(error_at), char_limit_(char_limit) {}
 
   Character Read() {
+    if (count_ >= char_limit_) return End{};
     if (pushed_back_) {
       pushed_back_ = false;
+      ++count_;
       return last_;
     }
     const Character next = Decode();
-    if (const char32_t* c = std::get_if<char32_t>(&next)) last_ = *c;
+    if (const char32_t* c = std::get_if<char32_t>(&next)) {
+      last_ = *c;
+      ++count_;
+    }
     return next;
   }
-  void Unread() { pushed_back_ = true; }
+  void Unread() {
+    pushed_back_ = true;
+    --count_;
+  }
   std::size_t taken() const { return taken_; }
 
  private:
@@ -78,6 +86,8 @@ class Model {
   static constexpr char32_t kReplacement = 0xFFFD;
   std::string_view stream_;
   std::optional<std::size_t> error_at_;
+  std::int64_t char_limit_;
+  std::int64_t count_ = 0;  // characters delivered less those put back
   std::size_t position_ = 0;
   std::size_t taken_ = 0;
   bool ended_ = false;
@@ -172,8 +182,9 @@ ScanPrediction Finish(ScanPrediction prediction, const Model& model) {
 
 }  // namespace
 
-ScanPrediction PredictScan(std::string_view stream, std::optional<std::size_t> error_at) {
-  Model model(stream, error_at);
+ScanPrediction PredictScan(std::string_view stream, std::optional<std::size_t> error_at,
+                           std::int64_t char_limit) {
+  Model model(stream, error_at, char_limit);
   ScanPrediction prediction;
 
   Character first = SkipToOperand(model);

@@ -16,6 +16,7 @@ struct Reading {
   ScanFailure failure;
   const char* unread;
   std::optional<std::size_t> error_at = std::nullopt;
+  std::int64_t char_limit = std::int64_t{1} << 30;
 };
 
 TEST(ScanModel, GivesTheDocumentedOutcomes) {
@@ -54,10 +55,17 @@ TEST(ScanModel, GivesTheDocumentedOutcomes) {
       {" \n\t", "", std::nullopt, ScanFailure::end_of_input, ""},
       {"cosine 60", "", std::nullopt, ScanFailure::read, "ine 60", 3},
       {"cos 6012", "cos", std::nullopt, ScanFailure::read, "12", 6},
+      // The limit counts characters, ends a word or a number where it falls,
+      // and counts a character put back as not delivered.
+      {"cos 60", "cos", std::nullopt, ScanFailure::end_of_input, " 60", std::nullopt, 3},
+      {"\xE3\x80\x80\xD0\xB6\xD0\xB6 60", "\xD0\xB6", std::nullopt, ScanFailure::end_of_input, "\xD0\xB6 60",
+       std::nullopt, 2},
+      {"cos 6012", "cos", 60, ScanFailure::none, "12", std::nullopt, 6},
+      {"cos 60 x", "cos", 60, ScanFailure::none, "x", std::nullopt, 7},
   };
   for (const Reading& reading : kReadings) {
     const std::string_view input = reading.input;
-    const ScanPrediction prediction = PredictScan(input, reading.error_at);
+    const ScanPrediction prediction = PredictScan(input, reading.error_at, reading.char_limit);
     EXPECT_EQ(prediction.tfunction, reading.word) << input;
     EXPECT_EQ(prediction.x, reading.x) << input;
     EXPECT_EQ(prediction.failure, reading.failure) << input;

@@ -8,13 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "console/reading/encode_utf8.h"
+#include "console/reading/utf8.h"
 #include "console/streams/windows/handle_sources.h"
 
 namespace norvale {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char16_t kEndOfFileKey = 0x1A;  // Ctrl+Z, at the start of a line
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -74,11 +73,11 @@ class ConsoleSource final : public ByteSource {
       if (low.kind == BlockRead::Kind::bytes && IsLowSurrogate(low.value)) {
         character = 0x10000 + ((char32_t{unit.value} - 0xD800) << 10) + (char32_t{low.value} - 0xDC00);
       } else {
-        character = kReplacement;
+        character = kReplacementCharacter;
         pending_ = low;
       }
     } else if (IsLowSurrogate(unit.value)) {
-      character = kReplacement;
+      character = kReplacementCharacter;
     }
     encoded_ = EncodeUtf8(character);
     next_ = 0;

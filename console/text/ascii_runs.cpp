@@ -1,4 +1,4 @@
-#include "console/reading/ascii_runs.h"
+#include "console/text/ascii_runs.h"
 
 #include <cstdint>
 #include <cstring>
@@ -12,6 +12,12 @@ namespace {
 
 constexpr std::uint64_t kOnes = 0x0101010101010101;
 constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+std::uint64_t Load8(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
 
 // The high bit of every byte of word that lies in range. For a byte b below
 // 0x80, b + (0x7F - high) sets the high bit exactly when b > high, and
@@ -63,15 +69,62 @@ std::size_t CountIn(std::string_view text, std::span<const ByteRange, kRanges> r
   }
 #endif
   for (; count + 8 <= text.size(); count += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + count, sizeof word);
-    if (!AllInRanges(word, ranges)) break;
+    if (!AllInRanges(Load8(text.data() + count), ranges)) break;
   }
   while (count < text.size() && InRanges(static_cast<unsigned char>(text[count]), ranges)) ++count;
   return count;
 }
 
+// The high bit of every byte of word that equals c: a byte is zero exactly
+// when its low seven bits and its high bit are; the low bits' sum stays within
+// the byte.
+std::uint64_t EqualBits(std::uint64_t word, unsigned char c) {
+  const std::uint64_t x = word ^ (kOnes * c);
+  return ~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits;
+}
+
 }  // namespace
+
+std::size_t CountByte(std::string_view text, char c) {
+  std::size_t count = 0;
+  std::size_t at = 0;
+#ifdef __SSE2__
+  const __m128i wanted = _mm_set1_epi8(c);
+  for (; at + 16 <= text.size(); at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    count += static_cast<std::size_t>(__builtin_popcount(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted))));
+  }
+#endif
+  for (; at + 8 <= text.size(); at += 8) {
+    count += static_cast<std::size_t>(
+        __builtin_popcountll(EqualBits(Load8(text.data() + at), static_cast<unsigned char>(c))));
+  }
+  for (; at < text.size(); ++at) count += text[at] == c ? 1 : 0;
+  return count;
+}
+
+bool HasDoubled(std::string_view text, char c) {
+  if (text.size() < 2) return false;
+  const std::string_view first = text.substr(0, text.size() - 1);
+  std::size_t at = 0;
+#ifdef __SSE2__
+  const __m128i wanted = _mm_set1_epi8(c);
+  for (; at + 16 <= first.size(); at += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at + 1));
+    if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, wanted), _mm_cmpeq_epi8(next, wanted))) != 0)
+      return true;
+  }
+#endif
+  for (; at + 9 <= text.size(); at += 8) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((EqualBits(Load8(text.data() + at), b) & EqualBits(Load8(text.data() + at + 1), b)) != 0) return true;
+  }
+  for (; at < first.size(); ++at) {
+    if (text[at] == c && text[at + 1] == c) return true;
+  }
+  return false;
+}
 
 std::size_t CountInRanges(std::string_view text, std::span<const ByteRange> ranges) {
   switch (ranges.size()) {

@@ -12,11 +12,19 @@ struct ByteRange {
   unsigned char high;  // below 0x80
 };
 
+// Bytes counted in bulk, sixteen or eight at a time where the processor
+// allows: long runs of digits, letters or underscores are the bulk of a long
+// input.
+
 // How many of the first bytes of text lie in one of the ranges (at most four;
-// any further ones are not looked at), sixteen or eight bytes at a time where
-// the processor allows: long runs of digits, blanks or letters are the bulk
-// of a long input.
+// any further ones are not looked at).
 std::size_t CountInRanges(std::string_view text, std::span<const ByteRange> ranges);
+
+// How many bytes of text are c.
+std::size_t CountByte(std::string_view text, char c);
+
+// Whether c stands twice in a row somewhere in text.
+bool HasDoubled(std::string_view text, char c);
 
 inline std::size_t CountDecimalDigits(std::string_view text) {
   static constexpr ByteRange kDigits[] = {{'0', '9'}};

@@ -1,4 +1,4 @@
-#include "console/reading/encode_utf8.h"
+#include "console/reading/utf8.h"
 
 namespace norvale {
 

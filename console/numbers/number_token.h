@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "console/numbers/conversion.h"
+#include "console/numbers/convert_integer.h"
+#include "console/numbers/significant_digits.h"
+#include "console/numbers/underscore_rule.h"
+
+namespace norvale {
+
+// A number token as the reader's grammar takes it apart, in bounded memory
+// however long it is: the grammar tells what each character is, so nothing
+// reads the token's text a second time. The events come in the order of the
+// text, each only where the grammar allows it.
+class NumberToken {
+ public:
+  // A letter of nan or inf, as far as they matched.
+  void AddLetter(char letter);
+  // The sign in front of the number.
+  void AddSign(char sign);
+  // 0x or 0X: the digits are hexadecimal from here on.
+  void AddHexPrefix();
+  // Digits and underscores of the mantissa, on either side of its point.
+  void AddMantissaDigits(std::string_view run);
+  void AddPoint();
+  // e, E, p or P. A lowercase p in a decimal token divides it.
+  void AddExponentLetter(char letter);
+  void AddExponentSign(char sign);
+  // Decimal digits and underscores.
+  void AddExponentDigits(std::string_view run);
+
+  bool Hex() const { return hex_; }
+
+  // The token's value: a token divided at its p is the number in front of
+  // the p, to its nearest double, times two to the integer behind it (1.5p3
+  // is 12); any other token converts whole.
+  Converted<double> Convert() const;
+
+  // The token converted whole, as ConvertNumber converts a text: a p in a
+  // decimal token is then malformed.
+  Converted<double> ConvertWhole() const;
+
+ private:
+  bool Divided() const { return !hex_ && exponent_letter_ == 'p'; }
+  Converted<double> Special() const;
+  Converted<double> Mantissa(std::int64_t exponent) const;
+
+  std::array<char, 3> letters_{};  // the first ones
+  int letter_count_ = 0;
+  bool negative_ = false;
+  bool hex_ = false;
+  bool mantissa_digit_ = false;
+  SignificantDigits digits_;
+  UnderscoreRule underscores_;
+  char exponent_letter_ = 0;
+  bool exponent_negative_ = false;
+  bool exponent_digit_ = false;
+  std::int64_t exponent_ = 0;       // saturates at 10000 and beyond, far past every double
+  IntegerConversion power_of_two_;  // behind a dividing p
+};
+
+}  // namespace norvale

@@ -1,0 +1,146 @@
+#include "console/reading/utf8_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace norvale {
+
+void PrintTo(const CharacterRun& run, std::ostream* os) {
+  *os << run.bytes << " bytes, " << run.characters << " characters";
+}
+
+namespace {
+
+// The characters of text one at a time, by the decoding rules: a
+// well-formed sequence is one character, any other byte one of its own.
+struct Piece {
+  std::size_t length;
+  char32_t code_point;  // U+FFFD for a byte of its own
+};
+
+Piece PieceAt(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {1, lead};
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 1;
+  if (length == 1 || at + length > text.size()) return {1, 0xFFFD};
+  char32_t code_point = lead & (0xFF >> (length + 1));
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return {1, 0xFFFD};
+    code_point = code_point << 6 | (byte(i) & 0x3F);
+  }
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code_point < kSmallest[length] || code_point > 0x10FFFF ||
+      (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+    return {1, 0xFFFD};
+  }
+  return {length, code_point};
+}
+
+bool IsWhiteSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+// The run by its definition: characters while each is (or is not) a blank,
+// stopping before a lead byte whose sequence might reach past the end.
+CharacterRun RunOneByOne(std::string_view text, bool blanks) {
+  CharacterRun run;
+  while (run.bytes < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[run.bytes]);
+    const std::size_t needed = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 1;
+    if (run.bytes + needed > text.size()) break;
+    const Piece piece = PieceAt(text, run.bytes);
+    if (IsWhiteSpace(piece.code_point) != blanks) break;
+    run.bytes += piece.length;
+    ++run.characters;
+  }
+  return run;
+}
+
+TEST(Utf8Runs, TakeWholeCharactersOfOneKind) {
+  struct Case {
+    const char* what;
+    std::string text;
+    CharacterRun blanks;
+    CharacterRun non_blanks;
+  };
+  const Case cases[] = {
+      {"ASCII word then a blank", "cos 60", {0, 0}, {3, 3}},
+      {"blanks of every length", " \xC2\xA0\xE3\x80\x80\xE2\x80\xA8x", {9, 4}, {0, 0}},
+      {"a Cyrillic word", "\xD0\xB6\xD0\xB6\xE2\x80\x83", {0, 0}, {4, 2}},
+      {"malformed bytes are characters",
+       "\xFF\x80\xC0\xE2\x82"
+       "A ",
+       {0, 0},
+       {6, 6}},
+      {"a blank cut by the end", "  \xE3\x80", {2, 2}, {0, 0}},
+      {"a word cut by the end", "ab\xF0\x9F\x98", {0, 0}, {2, 2}},
+      {"not a blank: U+2010, U+180E, U+FEFF", "\xE2\x80\x90\xE1\xA0\x8E\xEF\xBB\xBF ", {0, 0}, {9, 3}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BlankRun(c.text), c.blanks) << c.what;
+    EXPECT_EQ(NonBlankRun(c.text), c.non_blanks) << c.what;
+  }
+}
+
+// Texts of every length across the 16-byte steps, made of characters of
+// every UTF-8 length, every blank and malformed sequences of every kind,
+// and long runs of one kind so that the bulk paths carry characters across
+// their steps.
+TEST(Utf8Runs, AgreeWithTheDecodingRulesEverywhere) {
+  const std::vector<std::string> blanks = {" ",
+                                           "\t",
+                                           "\n",
+                                           "\r",
+                                           "\v",
+                                           "\f",
+                                           "\xC2\x85",
+                                           "\xC2\xA0",
+                                           "\xE1\x9A\x80",
+                                           "\xE2\x80\x80",
+                                           "\xE2\x80\x8A",
+                                           "\xE2\x80\xA8",
+                                           "\xE2\x80\xA9",
+                                           "\xE2\x80\xAF",
+                                           "\xE2\x81\x9F",
+                                           "\xE3\x80\x80"};
+  const std::vector<std::string> others = {
+      "a", "7", "_", std::string(1, '\0'), "\x7F", "\xC3\xA9", "\xD0\xB6", "\xDF\xBF", "\xE0\xA0\x80",
+      "\xE2\x80\x8B", "\xE2\x82\xAC", "\xE3\x80\x81", "\xE1\x9A\x81", "\xED\x9F\xBF", "\xEF\xBF\xBD",
+      "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF",
+      // Malformed: continuation and never-lead bytes, cut sequences, overlong
+      // forms, surrogates, above U+10FFFF, and leads of blanks gone wrong.
+      "\x80", "\xBF", "\xC0", "\xC1", "\xF5", "\xFF", "\xC2", "\xE2\x82", "\xF0\x9F\x98", "\xE0\x80\xAF",
+      "\xF0\x8F\xBF\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC2\x41", "\xE3\x80\x41", "\xE2\x80\xC2\xA0",
+      "\xE1\x9A"};
+  std::mt19937 random(2026);
+  for (int trial = 0; trial < 30000; ++trial) {
+    std::string text;
+    const std::size_t pieces = random() % 40;
+    const bool blank_heavy = random() % 2 == 0;
+    for (std::size_t i = 0; i < pieces; ++i) {
+      const bool blank = blank_heavy ? random() % 8 != 0 : random() % 8 == 0;
+      const std::vector<std::string>& from = blank ? blanks : others;
+      text += from[random() % from.size()];
+    }
+    for (std::size_t start = 0; start < text.size(); start += 1 + random() % 5) {
+      const std::string_view rest = std::string_view(text).substr(start);
+      ASSERT_EQ(BlankRun(rest), RunOneByOne(rest, true)) << testing::PrintToString(std::string(rest));
+      ASSERT_EQ(NonBlankRun(rest), RunOneByOne(rest, false)) << testing::PrintToString(std::string(rest));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace norvale
