@@ -42,8 +42,13 @@ void DecimalToken(benchmark::State& state) { ScanLongInput(state, "cos 1", "2345
 void DecimalFraction(benchmark::State& state) { ScanLongInput(state, "cos 0.", "0000000001", 2); }
 void HexadecimalToken(benchmark::State& state) { ScanLongInput(state, "cos 0x1", "2345abcdef", 1); }
 void UnderscoredToken(benchmark::State& state) { ScanLongInput(state, "cos 1", "_000", 1); }
+void UnderscoreEveryDigit(benchmark::State& state) { ScanLongInput(state, "cos 1", "_1", 1); }
 void LongWord(benchmark::State& state) { ScanLongInput(state, "", "cosine", 1); }
 void LongBlankRun(benchmark::State& state) { ScanLongInput(state, "cos", " \t\n", 1); }
+void UnicodeBlankRun(benchmark::State& state) { ScanLongInput(state, "cos", "\u3000\u00A0\u2028", 1); }
+void CyrillicWord(benchmark::State& state) { ScanLongInput(state, "", "\u0436", 1); }
+void EmojiWord(benchmark::State& state) { ScanLongInput(state, "", "\U0001F600", 1); }
+void MalformedWord(benchmark::State& state) { ScanLongInput(state, "", "\xFF", 1); }
 
 void ConvertTokenText(benchmark::State& state) {
   const std::string token = Repeated("1", "2345678901", static_cast<std::size_t>(state.range(0))) + "e-5";
@@ -58,8 +63,13 @@ BENCHMARK(DecimalToken)->Arg(kKiB)->Arg(kMiB)->Arg(64 * kMiB)->Unit(benchmark::k
 BENCHMARK(DecimalFraction)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HexadecimalToken)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnderscoredToken)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnderscoreEveryDigit)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LongWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LongBlankRun)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnicodeBlankRun)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CyrillicWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EmojiWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MalformedWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ConvertTokenText)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,20 +50,25 @@ TEST(CountInRanges, CountsAsOneByteAtATimeWould) {
   }
 }
 
-// Underscores and digits in every arrangement, across the 8- and 16-byte steps.
-TEST(CountByteAndHasDoubled, AgreeWithTheirDefinitions) {
+// Underscores, zeros and other digits in every arrangement, across the 8- and
+// 16-byte steps.
+TEST(ExamineDigitRun, AgreesWithItsDefinition) {
   std::mt19937 random(11);
   for (int trial = 0; trial < 20000; ++trial) {
     std::string text(random() % 48, '\0');
-    for (char& c : text) c = "__1_0\x80"[random() % 6];
-    std::size_t count = 0;
-    bool doubled = false;
+    const char* alphabet = trial % 2 == 0 ? "__1_0" : "_00000000";
+    for (char& c : text) c = alphabet[random() % std::strlen(alphabet)];
+    DigitRunFacts expected;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      count += text[i] == '_' ? 1 : 0;
-      doubled = doubled || (i + 1 < text.size() && text[i] == '_' && text[i + 1] == '_');
+      expected.underscores += text[i] == '_' ? 1 : 0;
+      expected.doubled_underscore =
+          expected.doubled_underscore || (i + 1 < text.size() && text[i] == '_' && text[i + 1] == '_');
+      expected.nonzero = expected.nonzero || (text[i] != '_' && text[i] != '0');
     }
-    ASSERT_EQ(CountByte(text, '_'), count) << testing::PrintToString(text);
-    ASSERT_EQ(HasDoubled(text, '_'), doubled) << testing::PrintToString(text);
+    const DigitRunFacts facts = ExamineDigitRun(text);
+    ASSERT_EQ(facts.underscores, expected.underscores) << testing::PrintToString(text);
+    ASSERT_EQ(facts.doubled_underscore, expected.doubled_underscore) << testing::PrintToString(text);
+    ASSERT_EQ(facts.nonzero, expected.nonzero) << testing::PrintToString(text);
   }
 }
 

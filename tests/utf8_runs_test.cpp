@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <random>
 #include <string>
 #include <vector>
+
+#ifdef __SSE2__
+#include "console/reading/utf8_run_variants.h"
+#endif
 
 namespace norvale {
 
@@ -68,6 +74,25 @@ CharacterRun RunOneByOne(std::string_view text, bool blanks) {
   return run;
 }
 
+// Every implementation this build has, whichever the processor prefers.
+struct Implementation {
+  const char* name;
+  std::function<CharacterRun(std::string_view)> blank_run;
+  std::function<CharacterRun(std::string_view)> non_blank_run;
+};
+
+std::vector<Implementation> Implementations() {
+  std::vector<Implementation> all = {{"chosen", BlankRun, NonBlankRun}};
+#ifdef __SSE2__
+  all.push_back({"SSE2", utf8_kernels::BlankRunSse2, utf8_kernels::NonBlankRunSse2});
+#endif
+#ifdef NORVALE_AVX2_RUNS
+  if (utf8_kernels::HasAvx2())
+    all.push_back({"AVX2", utf8_kernels::BlankRunAvx2, utf8_kernels::NonBlankRunAvx2});
+#endif
+  return all;
+}
+
 TEST(Utf8Runs, TakeWholeCharactersOfOneKind) {
   struct Case {
     const char* what;
@@ -88,9 +113,11 @@ TEST(Utf8Runs, TakeWholeCharactersOfOneKind) {
       {"a word cut by the end", "ab\xF0\x9F\x98", {0, 0}, {2, 2}},
       {"not a blank: U+2010, U+180E, U+FEFF", "\xE2\x80\x90\xE1\xA0\x8E\xEF\xBB\xBF ", {0, 0}, {9, 3}},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(BlankRun(c.text), c.blanks) << c.what;
-    EXPECT_EQ(NonBlankRun(c.text), c.non_blanks) << c.what;
+  for (const Implementation& implementation : Implementations()) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(implementation.blank_run(c.text), c.blanks) << implementation.name << ": " << c.what;
+      EXPECT_EQ(implementation.non_blank_run(c.text), c.non_blanks) << implementation.name << ": " << c.what;
+    }
   }
 }
 
@@ -124,10 +151,11 @@ TEST(Utf8Runs, AgreeWithTheDecodingRulesEverywhere) {
       "\x80", "\xBF", "\xC0", "\xC1", "\xF5", "\xFF", "\xC2", "\xE2\x82", "\xF0\x9F\x98", "\xE0\x80\xAF",
       "\xF0\x8F\xBF\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC2\x41", "\xE3\x80\x41", "\xE2\x80\xC2\xA0",
       "\xE1\x9A"};
+  const std::vector<Implementation> implementations = Implementations();
   std::mt19937 random(2026);
   for (int trial = 0; trial < 30000; ++trial) {
     std::string text;
-    const std::size_t pieces = random() % 40;
+    const std::size_t pieces = random() % 120;
     const bool blank_heavy = random() % 2 == 0;
     for (std::size_t i = 0; i < pieces; ++i) {
       const bool blank = blank_heavy ? random() % 8 != 0 : random() % 8 == 0;
@@ -136,8 +164,12 @@ TEST(Utf8Runs, AgreeWithTheDecodingRulesEverywhere) {
     }
     for (std::size_t start = 0; start < text.size(); start += 1 + random() % 5) {
       const std::string_view rest = std::string_view(text).substr(start);
-      ASSERT_EQ(BlankRun(rest), RunOneByOne(rest, true)) << testing::PrintToString(std::string(rest));
-      ASSERT_EQ(NonBlankRun(rest), RunOneByOne(rest, false)) << testing::PrintToString(std::string(rest));
+      for (const Implementation& implementation : implementations) {
+        ASSERT_EQ(implementation.blank_run(rest), RunOneByOne(rest, true))
+            << implementation.name << ": " << testing::PrintToString(std::string(rest));
+        ASSERT_EQ(implementation.non_blank_run(rest), RunOneByOne(rest, false))
+            << implementation.name << ": " << testing::PrintToString(std::string(rest));
+      }
     }
   }
 }

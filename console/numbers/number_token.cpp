@@ -12,8 +12,6 @@ namespace {
 constexpr std::int64_t kExponentCut = 10000;
 constexpr ByteRange kZerosAndUnderscores[] = {{'0', '0'}, {'_', '_'}};
 
-bool HasDigit(std::string_view run) { return CountByte(run, '_') < run.size(); }
-
 }  // namespace
 
 void NumberToken::AddLetter(char letter) {
@@ -33,9 +31,10 @@ void NumberToken::AddHexPrefix() {
 }
 
 void NumberToken::AddMantissaDigits(std::string_view run) {
-  underscores_.TakeDigits(run);
-  mantissa_digit_ = mantissa_digit_ || HasDigit(run);
-  digits_.AddRun(run, hex_);
+  const DigitRunFacts facts = ExamineDigitRun(run);
+  underscores_.TakeDigits(run, facts);
+  mantissa_digit_ = mantissa_digit_ || facts.underscores < run.size();
+  digits_.AddRun(run, hex_, facts);
 }
 
 void NumberToken::AddPoint() {
@@ -67,8 +66,9 @@ void NumberToken::AddExponentDigits(std::string_view run) {
     power_of_two_.Take(run);
     return;
   }
-  underscores_.TakeDigits(run);
-  exponent_digit_ = exponent_digit_ || HasDigit(run);
+  const DigitRunFacts facts = ExamineDigitRun(run);
+  underscores_.TakeDigits(run, facts);
+  exponent_digit_ = exponent_digit_ || facts.underscores < run.size();
   if (exponent_ == 0) run.remove_prefix(CountInRanges(run, kZerosAndUnderscores));
   for (const char c : run) {
     if (exponent_ >= kExponentCut) return;

@@ -16,18 +16,25 @@ constexpr ByteRange kHexDigits[] = {{'0', '9'}, {'A', 'F'}, {'a', 'f'}};
 // Leading zeros only move the place, behind a point; digits go in one
 // underscore-free piece at a time until kKept are kept; of the rest only
 // the count and whether any is non-zero matter, which need no piece.
-void SignificantDigits::AddRun(std::string_view run, bool hex) {
+void SignificantDigits::AddRun(std::string_view run, bool hex, const DigitRunFacts& facts) {
+  if (count_ == kKept) {
+    if (!point_) place_ += static_cast<std::int64_t>(run.size() - facts.underscores);
+    nonzero_beyond_ = nonzero_beyond_ || facts.nonzero;
+    return;
+  }
   while (!run.empty()) {
     if (count_ == 0) {
       const std::size_t leading = CountInRanges(run, kZerosAndUnderscores);
-      if (point_) place_ -= static_cast<std::int64_t>(leading - CountByte(run.substr(0, leading), '_'));
+      if (point_)
+        place_ -= static_cast<std::int64_t>(leading - ExamineDigitRun(run.substr(0, leading)).underscores);
       run.remove_prefix(leading);
       if (run.empty()) return;
     }
     if (count_ == kKept) {
-      const std::size_t digits = run.size() - CountByte(run, '_');
-      if (!point_) place_ += static_cast<std::int64_t>(digits);
-      nonzero_beyond_ = nonzero_beyond_ || CountInRanges(run, kZerosAndUnderscores) < run.size();
+      // The run's part beyond the kept digits, once: seldom.
+      const DigitRunFacts rest = ExamineDigitRun(run);
+      if (!point_) place_ += static_cast<std::int64_t>(run.size() - rest.underscores);
+      nonzero_beyond_ = nonzero_beyond_ || rest.nonzero;
       return;
     }
     const std::size_t digits = hex ? CountInRanges(run, kHexDigits) : CountInRanges(run, kDecimalDigits);

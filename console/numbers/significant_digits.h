@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/text/ascii_runs.h"
+
 namespace norvale {
 
 // The digits of a mantissa as they pass, in bounded memory: the first kKept
@@ -24,7 +26,7 @@ class SignificantDigits {
 
   // A run of digits, 0-9 or, for hexadecimal, also a-f and A-F, and
   // underscores, which stand for nothing.
-  void AddRun(std::string_view run, bool hex);
+  void AddRun(std::string_view run, bool hex, const DigitRunFacts& facts);
   void AddPoint() { point_ = true; }
 
   bool IsZero() const { return count_ == 0; }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "console/text/ascii_runs.h"
+
 namespace norvale {
 
 // The underscore rule, on a number's text as written: every underscore must
@@ -11,8 +13,8 @@ namespace norvale {
 class UnderscoreRule {
  public:
   // A run of digits (decimal, or hexadecimal after 0x) and underscores.
-  void TakeDigits(std::string_view run);
-  void TakeHexPrefix() { TakeDigits("0"); }
+  void TakeDigits(std::string_view run, const DigitRunFacts& facts);
+  void TakeHexPrefix() { after_digit_ = true; }
   void TakeOther() {
     broken_ = broken_ || open_;
     open_ = false;

@@ -75,55 +75,43 @@ std::size_t CountIn(std::string_view text, std::span<const ByteRange, kRanges> r
   return count;
 }
 
-// The high bit of every byte of word that equals c: a byte is zero exactly
-// when its low seven bits and its high bit are; the low bits' sum stays within
-// the byte.
-std::uint64_t EqualBits(std::uint64_t word, unsigned char c) {
-  const std::uint64_t x = word ^ (kOnes * c);
-  return ~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits;
-}
-
 }  // namespace
 
-std::size_t CountByte(std::string_view text, char c) {
-  std::size_t count = 0;
+// In one pass without branches: the underscores are counted per byte lane,
+// the lanes summed before any of them can overflow.
+DigitRunFacts ExamineDigitRun(std::string_view run) {
+  DigitRunFacts facts;
   std::size_t at = 0;
 #ifdef __SSE2__
-  const __m128i wanted = _mm_set1_epi8(c);
-  for (; at + 16 <= text.size(); at += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-    count += static_cast<std::size_t>(__builtin_popcount(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted))));
+  const __m128i underscore = _mm_set1_epi8('_');
+  const __m128i zero = _mm_set1_epi8('0');
+  __m128i doubled = _mm_setzero_si128();
+  __m128i nonzero = _mm_setzero_si128();
+  while (at + 17 <= run.size()) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int steps = 0; steps < 255 && at + 17 <= run.size(); ++steps, at += 16) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run.data() + at));
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run.data() + at + 1));
+      const __m128i underscores = _mm_cmpeq_epi8(here, underscore);
+      lanes = _mm_sub_epi8(lanes, underscores);  // a match is -1
+      doubled = _mm_or_si128(doubled, _mm_and_si128(underscores, _mm_cmpeq_epi8(next, underscore)));
+      nonzero = _mm_or_si128(nonzero, _mm_cmpeq_epi8(_mm_or_si128(underscores, _mm_cmpeq_epi8(here, zero)),
+                                                     _mm_setzero_si128()));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    facts.underscores += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
   }
+  facts.doubled_underscore = _mm_movemask_epi8(doubled) != 0;
+  facts.nonzero = _mm_movemask_epi8(nonzero) != 0;
 #endif
-  for (; at + 8 <= text.size(); at += 8) {
-    count += static_cast<std::size_t>(
-        __builtin_popcountll(EqualBits(Load8(text.data() + at), static_cast<unsigned char>(c))));
+  for (; at < run.size(); ++at) {
+    const bool is_underscore = run[at] == '_';
+    facts.underscores += is_underscore ? 1 : 0;
+    facts.doubled_underscore =
+        facts.doubled_underscore || (is_underscore && at + 1 < run.size() && run[at + 1] == '_');
+    facts.nonzero = facts.nonzero || (!is_underscore && run[at] != '0');
   }
-  for (; at < text.size(); ++at) count += text[at] == c ? 1 : 0;
-  return count;
-}
-
-bool HasDoubled(std::string_view text, char c) {
-  if (text.size() < 2) return false;
-  const std::string_view first = text.substr(0, text.size() - 1);
-  std::size_t at = 0;
-#ifdef __SSE2__
-  const __m128i wanted = _mm_set1_epi8(c);
-  for (; at + 16 <= first.size(); at += 16) {
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at + 1));
-    if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, wanted), _mm_cmpeq_epi8(next, wanted))) != 0)
-      return true;
-  }
-#endif
-  for (; at + 9 <= text.size(); at += 8) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((EqualBits(Load8(text.data() + at), b) & EqualBits(Load8(text.data() + at + 1), b)) != 0) return true;
-  }
-  for (; at < first.size(); ++at) {
-    if (text[at] == c && text[at + 1] == c) return true;
-  }
-  return false;
+  return facts;
 }
 
 std::size_t CountInRanges(std::string_view text, std::span<const ByteRange> ranges) {

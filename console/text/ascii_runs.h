@@ -20,11 +20,13 @@ struct ByteRange {
 // any further ones are not looked at).
 std::size_t CountInRanges(std::string_view text, std::span<const ByteRange> ranges);
 
-// How many bytes of text are c.
-std::size_t CountByte(std::string_view text, char c);
-
-// Whether c stands twice in a row somewhere in text.
-bool HasDoubled(std::string_view text, char c);
+// What a run of digits and underscores holds, found in one pass.
+struct DigitRunFacts {
+  std::size_t underscores = 0;
+  bool doubled_underscore = false;  // two in a row somewhere
+  bool nonzero = false;             // a byte that is neither 0 nor an underscore
+};
+DigitRunFacts ExamineDigitRun(std::string_view run);
 
 inline std::size_t CountDecimalDigits(std::string_view text) {
   static constexpr ByteRange kDigits[] = {{'0', '9'}};

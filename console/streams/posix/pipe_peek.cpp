@@ -1,9 +1,13 @@
 // A pipe is looked at without being consumed: tee(2) copies the bytes waiting
-// in it into a private pipe, and the reader gets that copy. tee is Linux's;
-// elsewhere, and wherever it is refused, the pipe is read one byte at a time.
+// in it into a private pipe, and the reader gets that copy; the bytes used
+// are then spliced into /dev/null, without another copy. tee and splice are
+// Linux's; elsewhere, and wherever tee is refused, the pipe is read one byte
+// at a time.
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "console/streams/posix/descriptor_sources.h"
 #include "console/streams/posix/wait_to_retry.h"
@@ -15,10 +19,15 @@ namespace {
 
 class PipePeek final : public PeekStrategy {
  public:
-  PipePeek(int fd, int copy_read, int copy_write) : fd_(fd), copy_read_(copy_read), copy_write_(copy_write) {}
+  PipePeek(int fd, int copy_read, int copy_write)
+      : fd_(fd),
+        copy_read_(copy_read),
+        copy_write_(copy_write),
+        null_(::open("/dev/null", O_WRONLY | O_CLOEXEC)) {}
   ~PipePeek() override {
     ::close(copy_read_);
     ::close(copy_write_);
+    if (null_ >= 0) ::close(null_);
   }
   PipePeek(const PipePeek&) = delete;
   PipePeek& operator=(const PipePeek&) = delete;
@@ -35,7 +44,17 @@ class PipePeek final : public PeekStrategy {
     }
   }
 
-  void Take(std::size_t count, std::span<unsigned char> scratch) override { Discard(fd_, count, scratch); }
+  // The bytes are waiting, so splice does not wait; where it fails, they are
+  // read and dropped.
+  void Take(std::size_t count, std::span<unsigned char> scratch) override {
+    while (count > 0 && null_ >= 0) {
+      const ssize_t n = ::splice(fd_, nullptr, null_, nullptr, count, 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      count -= static_cast<std::size_t>(n);
+    }
+    Discard(fd_, count, scratch);
+  }
 
   BlockRead ReadOneByte(std::span<unsigned char> block) override { return norvale::ReadOneByte(fd_, block); }
 
@@ -52,6 +71,7 @@ class PipePeek final : public PeekStrategy {
   int fd_;
   int copy_read_;
   int copy_write_;
+  int null_;  // /dev/null, or -1
 };
 
 }  // namespace

@@ -1,0 +1,220 @@
+#pragma once
+
+// The bulk paths of BlankRun and NonBlankRun, written once over a vector
+// type (vector/sse2.h, vector/avx2.h) and compiled for each in a translation
+// unit of its own. A block of 64 bytes is classified at a time, one bit per
+// byte in a 64-bit mask; a sequence that begins in it may reach three bytes
+// past it, which the text must then hold.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "console/reading/utf8_runs.h"
+
+namespace norvale::utf8_kernels {
+
+constexpr std::size_t kBlock = 64;
+
+// Goes on from run one character at a time while each is a blank (or, for
+// blanks false, while none is); defined once, for every vector type.
+CharacterRun FinishRun(std::string_view text, CharacterRun run, bool blanks);
+
+// The bits, for the 64 positions from p, where test(b0, b1, b2, b3) holds
+// with bk the bytes k places on.
+// Every kernel function is inlined into its run: the vector registers then
+// stay in registers.
+template <class V, class Test>
+[[gnu::always_inline]] inline std::uint64_t Classify(const char* p, Test test) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < kBlock; i += V::kBytes) {
+    mask |= V::Mask(test(V::Load(p + i), V::Load(p + i + 1), V::Load(p + i + 2), V::Load(p + i + 3))) << i;
+  }
+  return mask;
+}
+
+// Positions 64 to 66, in the low bits, that the later bytes of a sequence
+// beginning near the end of a block take.
+struct Taken {
+  std::uint64_t here;
+  std::uint64_t beyond;
+};
+
+// The positions taken by the bytes after leads at lead positions, with
+// `extra` more bytes each (1 to 3).
+[[gnu::always_inline]] inline Taken Following(std::uint64_t leads, int extra) {
+  Taken taken{0, 0};
+  for (int k = 1; k <= extra; ++k) {
+    taken.here |= leads << k;
+    taken.beyond |= leads >> (64 - k);
+  }
+  return taken;
+}
+
+// Where blanks begin, and the positions their later bytes take. Only C2, E1,
+// E2 and E3 begin a blank outside ASCII.
+struct Blanks {
+  std::uint64_t starts;
+  Taken later;
+};
+
+template <class V>
+[[gnu::always_inline]] inline Blanks FindBlanks(const char* p) {
+  using R = typename V::Register;
+  const std::uint64_t ascii =
+      Classify<V>(p, [](R b, R, R, R) { return V::Or(V::InRange(b, 0x09, 0x0D), V::Equals(b, 0x20)); });
+  const std::uint64_t leads =
+      Classify<V>(p, [](R b, R, R, R) { return V::Or(V::Equals(b, 0xC2), V::InRange(b, 0xE1, 0xE3)); });
+  if (leads == 0) return {ascii, {0, 0}};
+  // C2 85 and C2 A0.
+  const std::uint64_t two = Classify<V>(p, [](R b0, R b1, R, R) {
+    return V::And(V::Equals(b0, 0xC2), V::Or(V::Equals(b1, 0x85), V::Equals(b1, 0xA0)));
+  });
+  // E1 9A 80; E2 80 80 to 8A, A8, A9, AF; E2 81 9F; E3 80 80.
+  const std::uint64_t three = Classify<V>(p, [](R b0, R b1, R b2, R) {
+    const R after_e2_80 =
+        V::Or(V::Or(V::InRange(b2, 0x80, 0x8A), V::InRange(b2, 0xA8, 0xA9)), V::Equals(b2, 0xAF));
+    const R e2 = V::And(V::Equals(b0, 0xE2), V::Or(V::And(V::Equals(b1, 0x80), after_e2_80),
+                                                   V::And(V::Equals(b1, 0x81), V::Equals(b2, 0x9F))));
+    const R e1 = V::And(V::Equals(b0, 0xE1), V::And(V::Equals(b1, 0x9A), V::Equals(b2, 0x80)));
+    const R e3 = V::And(V::Equals(b0, 0xE3), V::And(V::Equals(b1, 0x80), V::Equals(b2, 0x80)));
+    return V::Or(V::Or(e1, e2), e3);
+  });
+  const Taken two_later = Following(two, 1);
+  const Taken three_later = Following(three, 2);
+  return {ascii | two | three, {two_later.here | three_later.here, two_later.beyond | three_later.beyond}};
+}
+
+// Whether the first continuation byte after each E0, ED, F0 and F4 lies in
+// the narrower range that rules out overlong forms, surrogates and code
+// points above U+10FFFF: the first continuation byte after lead must lie in
+// [low, high]. Each lead is looked for first, since most text has none.
+template <class V, unsigned char kLead, unsigned char kLow, unsigned char kHigh>
+[[gnu::always_inline]] inline bool FirstContinuationFits(const char* p) {
+  using R = typename V::Register;
+  if (Classify<V>(p, [](R b, R, R, R) { return V::Equals(b, kLead); }) == 0) return true;
+  return Classify<V>(p, [](R b0, R b1, R, R) {
+           return V::AndNot(V::InRange(b1, kLow, kHigh), V::Equals(b0, kLead));
+         }) == 0;
+}
+
+template <class V>
+[[gnu::always_inline]] inline bool FirstContinuationsFit(const char* p) {
+  return FirstContinuationFits<V, 0xE0, 0xA0, 0xBF>(p) && FirstContinuationFits<V, 0xED, 0x80, 0x9F>(p) &&
+         FirstContinuationFits<V, 0xF0, 0x90, 0xBF>(p) && FirstContinuationFits<V, 0xF4, 0x80, 0x8F>(p);
+}
+
+// The positions taken by the later bytes of the well-formed sequences that
+// begin in the block, every other position being a character of its own;
+// `carried` are those a sequence from the block before takes.
+//
+// Most text is well-formed, and then each lead C2 to F4 is followed by
+// exactly the continuation bytes its value asks for, and no continuation
+// byte stands anywhere else: where no C0, C1 or F5 to FF occurs, the
+// positions that the leads ask for are exactly the continuation bytes, and
+// the narrower first continuation after E0, ED, F0 and F4 holds, those are
+// the answer. Anything else is decided position by position.
+template <class V>
+[[gnu::always_inline]] inline Taken SequenceTails(const char* p, std::uint64_t carried) {
+  using R = typename V::Register;
+  const std::uint64_t high = Classify<V>(p, [](R b, R, R, R) { return b; });
+  if (high == 0) return {0, 0};  // ASCII
+  const std::uint64_t from_c0 = Classify<V>(p, [](R b, R, R, R) { return V::AtLeast(b, 0xC0); });
+  const std::uint64_t from_e0 = Classify<V>(p, [](R b, R, R, R) { return V::AtLeast(b, 0xE0); });
+  const std::uint64_t from_f0 = Classify<V>(p, [](R b, R, R, R) { return V::AtLeast(b, 0xF0); });
+  const std::uint64_t leads = Classify<V>(p, [](R b, R, R, R) { return V::InRange(b, 0xC2, 0xF4); });
+  if (leads == 0) return {carried, 0};          // every byte from C0 up stands alone
+  const std::uint64_t lone = from_c0 & ~leads;  // C0, C1 and F5 to FF
+  const std::uint64_t continuations = high & ~from_c0;
+  if (lone == 0) {
+    const Taken one = Following(from_c0, 1);
+    const Taken two = Following(from_e0, 2);
+    const Taken three = Following(from_f0, 3);
+    const Taken asked = {one.here | two.here | three.here | carried, one.beyond | two.beyond | three.beyond};
+    const std::uint64_t next = V::Mask(V::InRange(V::Load(p + kBlock), 0x80, 0xBF)) & 7;
+    if (asked.here == continuations && (asked.beyond & ~next) == 0 && FirstContinuationsFit<V>(p))
+      return asked;
+  }
+  const auto too_narrow = [](R b0, R b1) {
+    return V::Or(V::Or(V::And(V::Equals(b0, 0xE0), V::InRange(b1, 0x80, 0x9F)),
+                       V::And(V::Equals(b0, 0xF0), V::InRange(b1, 0x80, 0x8F))),
+                 V::Or(V::And(V::Equals(b0, 0xED), V::InRange(b1, 0xA0, 0xBF)),
+                       V::And(V::Equals(b0, 0xF4), V::InRange(b1, 0x90, 0xBF))));
+  };
+  const auto continuation = [](R b) { return V::InRange(b, 0x80, 0xBF); };
+  const auto first_fits = [&](R b0, R b1) { return V::AndNot(too_narrow(b0, b1), continuation(b1)); };
+  const std::uint64_t valid2 =
+      Classify<V>(p, [&](R b0, R b1, R, R) { return V::And(V::InRange(b0, 0xC2, 0xDF), continuation(b1)); });
+  const std::uint64_t valid3 = Classify<V>(p, [&](R b0, R b1, R b2, R) {
+    return V::And(V::And(V::InRange(b0, 0xE0, 0xEF), first_fits(b0, b1)), continuation(b2));
+  });
+  const std::uint64_t valid4 = Classify<V>(p, [&](R b0, R b1, R b2, R b3) {
+    return V::And(V::And(V::InRange(b0, 0xF0, 0xF4), first_fits(b0, b1)),
+                  V::And(continuation(b2), continuation(b3)));
+  });
+  const Taken one = Following(valid2 | valid3 | valid4, 1);
+  const Taken two = Following(valid3 | valid4, 2);
+  const Taken three = Following(valid4, 3);
+  return {one.here | two.here | three.here | carried, one.beyond | two.beyond | three.beyond};
+}
+
+inline std::uint64_t Below(unsigned position) { return (std::uint64_t{1} << position) - 1; }
+inline std::size_t Count(std::uint64_t bits) { return static_cast<std::size_t>(__builtin_popcountll(bits)); }
+inline unsigned FirstClear(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(~bits)); }
+
+// Whole blocks while the loads of Classify and the look past the block stay
+// within the text.
+template <class V>
+bool BlockFits(std::size_t at, std::size_t size) {
+  return at + kBlock + V::kBytes <= size;
+}
+
+template <class V>
+CharacterRun BlankRunOf(std::string_view text) {
+  using R = typename V::Register;
+  std::size_t at = 0;
+  std::size_t characters = 0;
+  std::uint64_t carried = 0;
+  for (; BlockFits<V>(at, text.size()); at += kBlock) {
+    const char* p = text.data() + at;
+    const bool ascii = carried == 0 && Classify<V>(p, [](R b, R, R, R) { return b; }) == 0;
+    const Blanks blanks =
+        ascii ? Blanks{Classify<V>(p, [](R b, R, R,
+                                         R) { return V::Or(V::InRange(b, 0x09, 0x0D), V::Equals(b, 0x20)); }),
+                       {0, 0}}
+              : FindBlanks<V>(p);
+    const std::uint64_t covered = blanks.starts | blanks.later.here | carried;
+    if (covered != ~std::uint64_t{0}) {
+      const unsigned end = FirstClear(covered);
+      return {at + end, characters + Count(blanks.starts & Below(end))};
+    }
+    characters += Count(blanks.starts);
+    carried = blanks.later.beyond;
+  }
+  return FinishRun(text, {at + FirstClear(carried), characters}, true);
+}
+
+template <class V>
+CharacterRun NonBlankRunOf(std::string_view text) {
+  using R = typename V::Register;
+  std::size_t at = 0;
+  std::size_t characters = 0;
+  std::uint64_t carried = 0;
+  for (; BlockFits<V>(at, text.size()); at += kBlock) {
+    const char* p = text.data() + at;
+    // Bytes up to 0x20 hold the ASCII blanks.
+    const std::uint64_t may_begin_blank = Classify<V>(p, [](R b, R, R, R) {
+      return V::Or(V::InRange(b, 0x00, 0x20), V::Or(V::Equals(b, 0xC2), V::InRange(b, 0xE1, 0xE3)));
+    });
+    const std::uint64_t blanks = may_begin_blank == 0 ? 0 : FindBlanks<V>(p).starts;
+    const Taken tails = SequenceTails<V>(p, carried);
+    if (blanks != 0) {
+      const auto end = static_cast<unsigned>(__builtin_ctzll(blanks));
+      return {at + end, characters + end - Count(tails.here & Below(end))};
+    }
+    characters += kBlock - Count(tails.here);
+    carried = tails.beyond;
+  }
+  return FinishRun(text, {at + FirstClear(carried), characters}, false);
+}
+
+}  // namespace norvale::utf8_kernels
