@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
-# Whole runs on long input against cat of the same bytes, from a regular file
-# and through a pipe: the mean wall time of each from hyperfine, their ratio,
-# and norvale's peak resident memory from /usr/bin/time -v. Each input is
-# "cos " and one number token, 1 MiB, 64 MiB or 2^30 characters in all (the
-# most that one reading takes), then " rest".
-# Usage: bench/large_inputs.sh [path/to/norvale]
-# Needs hyperfine, /usr/bin/time and python3, and 1.1 GiB in $TMPDIR.
+# Whole runs on long input of every shape against cat of the same bytes, from
+# a regular file and through a pipe: the mean wall time of each from
+# hyperfine, their ratio, and norvale's peak resident memory from
+# /usr/bin/time -v. Each input is 64 MiB of one shape: a number token of
+# decimal or hexadecimal digits, or with an underscore after every digit;
+# ASCII blanks; blanks U+3000, U+00A0 and U+2028 in turn; a word of ASCII,
+# Cyrillic (2 bytes a character), emoji (4 bytes) or malformed bytes (0xFF,
+# each read as U+FFFD). Then "cos " and a decimal token of 1 MiB and of 2^30
+# characters (the most one reading takes), and a Cyrillic word of 2^30
+# characters, 2 GiB.
+# Usage: bench/large_inputs.sh [path/to/norvale] [shape ...]
+# Needs hyperfine, /usr/bin/time and python3, and 2.1 GiB in $TMPDIR.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 norvale=${1:-$root/build/release/norvale}
+shift || true
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 input="$work/input"
+
+# Writes $2 bytes: $1, then the UTF-8 text $3 repeated, then $4.
+write_input() {
+  python3 - "$input" "$1" "$2" "$3" "$4" <<'PY'
+import sys
+path, first, size, piece, last = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5]
+first, piece, last = (t.encode("utf-8", "surrogateescape") for t in (first, piece, last))
+body = size - len(first) - len(last)
+with open(path, "wb") as out:
+    out.write(first)
+    chunk = piece * ((1 << 20) // len(piece) + 1)
+    while body > 0:
+        out.write(chunk[:min(body, len(chunk) - len(chunk) % len(piece))])
+        body -= min(body, len(chunk) - len(chunk) % len(piece))
+    out.write(last)
+PY
+}
 
 mean() {  # seconds, of the command at index $1 in hyperfine's export
   python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["results"][int(sys.argv[2])]["mean"])' \
@@ -26,13 +49,31 @@ peak_kib() {  # of norvale, reading the input from a file or through a pipe
   fi | awk '/Maximum resident set size/ {print $6}'
 }
 
+mib=$((1 << 20))
+# name:size:runs:first:piece:last
+shapes=(
+  "decimal digits:$((64 * mib)):20:cos :7: rest"
+  "hexadecimal digits:$((64 * mib)):20:cos 0x:7a:p0 rest"
+  "an underscore after every digit:$((64 * mib)):20:cos 1:_1: rest"
+  "ASCII blanks:$((64 * mib)):20:cos: "$'\t\n'":60 rest"
+  "blanks U+3000, U+00A0, U+2028:$((64 * mib)):20:cos:"$'\u3000\u00a0\u2028'":60 rest"
+  "ASCII word:$((64 * mib)):20::cosine: 60 rest"
+  "Cyrillic word:$((64 * mib)):20::"$'\u0436'": 60 rest"
+  "emoji word:$((64 * mib)):20::"$'\U0001F600'": 60 rest"
+  "malformed bytes:$((64 * mib)):20::"$'\xff'": 60 rest"
+  "1 MiB decimal token:$mib:30:cos :7: rest"
+  "2^30 characters, decimal token:$((1 << 30)):5:cos :7:9 rest"
+  "2^30 characters, Cyrillic word:$((1 << 31)):3::"$'\u0436'":"
+)
+
 echo "Machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), Linux $(uname -r)"
 echo
 echo "| input | from | norvale | cat | ratio | norvale peak memory |"
 echo "|---|---|---|---|---|---|"
-for entry in "1 MiB:$((1 << 20)):30" "64 MiB:$((1 << 26)):20" "2^30 characters:$((1 << 30)):5"; do
-  IFS=: read -r label size runs <<<"$entry"
-  { printf 'cos '; head -c $((size - 4)) /dev/zero | tr '\0' '7'; printf ' rest\n'; } >"$input"
+for entry in "${shapes[@]}"; do
+  IFS=: read -r label size runs first piece last <<<"$entry"
+  if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qxF "$label"; then continue; fi
+  write_input "$first" "$size" "$piece" "$last"
   for from in file pipe; do
     if [ "$from" = file ]; then
       commands=("$norvale < $input > /dev/null" "cat $input > /dev/null")

@@ -25,7 +25,7 @@ void ScanLongInput(benchmark::State& state, const std::string& first, const std:
                    int expected_count) {
   norvale::testing::ByteFeed feed(Repeated(first, piece, static_cast<std::size_t>(state.range(0))) + " rest",
                                   std::nullopt, norvale::kReadBlock);
-  for (auto _ : state) {
+  for ([[maybe_unused]] const auto& _ : state) {
     feed.position = 0;
     std::string word;
     double x = 0;
@@ -52,7 +52,7 @@ void MalformedWord(benchmark::State& state) { ScanLongInput(state, "", "\xFF", 1
 
 void ConvertTokenText(benchmark::State& state) {
   const std::string token = Repeated("1", "2345678901", static_cast<std::size_t>(state.range(0))) + "e-5";
-  for (auto _ : state) benchmark::DoNotOptimize(norvale::ConvertNumberToken(token));
+  for ([[maybe_unused]] const auto& _ : state) benchmark::DoNotOptimize(norvale::ConvertNumberToken(token));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 

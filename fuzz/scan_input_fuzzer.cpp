@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -37,19 +38,33 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
+// The bytes of the sequence a lead byte starts, 0 for a continuation byte.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  return lead >= 0xC0 ? 2 : 0;
+}
+
+// The code point of a sequence as long as its lead byte says, or -1 when a
+// byte behind the lead is no continuation byte.
+long CodePoint(std::string_view sequence) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
+  long code = sequence.size() == 1 ? byte(0) : byte(0) & (0x7F >> sequence.size());
+  for (std::size_t i = 1; i < sequence.size(); ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return -1;
+    code = code << 6 | (byte(i) & 0x3F);
+  }
+  return code;
+}
+
 // Well-formed UTF-8 only: shortest forms, no surrogates, nothing above U+10FFFF.
 bool IsWellFormedUtf8(std::string_view text) {
+  static constexpr auto kSmallest = std::to_array<long>({0, 0, 0x80, 0x800, 0x10000});
   for (std::size_t at = 0; at < text.size();) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    const std::size_t length = SequenceLength(static_cast<unsigned char>(text[at]));
     if (length == 0 || at + length > text.size()) return false;
-    long code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-      if ((byte(at + i) & 0xC0) != 0x80) return false;
-      code = code << 6 | (byte(at + i) & 0x3F);
-    }
-    static constexpr long kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const long code = CodePoint(text.substr(at, length));
     if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
     at += length;
   }
@@ -60,10 +75,11 @@ enum class Kind { memory, file, pipe, socket, peeking };
 
 // A descriptor of the kind holding the bytes, ended for the reader.
 int Holding(Kind kind, std::string_view bytes) {
-  int fds[2] = {-1, -1};
+  std::array<int, 2> fds = {-1, -1};
   if (kind == Kind::file) {
     fds[0] = fds[1] = ::memfd_create("stream", 0);
-  } else if (kind == Kind::pipe ? ::pipe(fds) : ::socketpair(AF_UNIX, SOCK_STREAM, 0, fds)) {
+  } else if ((kind == Kind::pipe ? ::pipe(fds.data()) : ::socketpair(AF_UNIX, SOCK_STREAM, 0, fds.data())) !=
+             0) {
     std::abort();
   }
   for (std::string_view rest = bytes; !rest.empty();) {
@@ -117,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   constexpr std::uint64_t kUntouched = 0x7FF8'0000'DEAD'BEEF;  // a NaN no conversion gives
   std::string tfunction;
-  double x = std::bit_cast<double>(kUntouched);
+  auto x = std::bit_cast<double>(kUntouched);
   ScanOutcome outcome{};
   std::string rest;
   if (kind == Kind::memory) {

@@ -44,7 +44,7 @@ TEST(CountInRanges, CountsAsOneByteAtATimeWould) {
     for (int trial = 0; trial < 3000; ++trial) {
       std::string text(random() % 48, '\0');
       for (char& c : text)
-        c = random() % 8 ? members[random() % members.size()] : bytes[random() % bytes.size()];
+        c = random() % 8 != 0 ? members[random() % members.size()] : bytes[random() % bytes.size()];
       ASSERT_EQ(CountInRanges(text, ranges), CountOneByOne(text, ranges)) << testing::PrintToString(text);
     }
   }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "console/numbers/convert_integer.h"
@@ -24,7 +25,7 @@ constexpr auto kRange = ConversionFailure::range;
 
 // Exact decimal digits, computed with Python's integers: 2^-1075 is
 // 5^1075 x 10^-1075, half the smallest subnormal.
-const std::string kFiveToThe1075 =
+constexpr std::string_view kFiveToThe1075 =
     "247032822920623272088284396434110686182529901307162382212792841250337753635104375932649918180817"
     "996189898282347722858865463328355177969898199387398005390939063150356595155702263922908583924491"
     "051844359318028499365361525003193704576782492193656236698636584807570015857692699037063119282795"
@@ -34,7 +35,7 @@ const std::string kFiveToThe1075 =
     "804238910186723484976682350898633885879256283027559956575244555072551893136908362547791869486679"
     "94968324049705821028513185451396213837722826145437693412532098591327667236328125";
 // 2^1024 - 2^970, the midpoint between the largest double and 2^1024.
-const std::string kOverflowMidpoint =
+constexpr std::string_view kOverflowMidpoint =
     "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017977587"
     "207096330286416692887910946555547851940402630657488671505820681908902000708383676273854845817711"
     "531764475730270069855571366959622842914819860834936475292719074168444365510704342711559699508093"
@@ -123,18 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     RangeAndUnderflow, ConvertNumberToken,
-    ::testing::Values(
-        TokenCase{"1e400", kRange}, TokenCase{"-1e400", kRange}, TokenCase{"0x1p1024", kRange},
-        TokenCase{"1.7976931348623158e308", kMax}, TokenCase{"1.7976931348623159e308", kRange},
-        TokenCase{kOverflowMidpoint, kRange}, TokenCase{kOverflowMidpoint + ".0", kRange},
-        TokenCase{kOverflowMidpoint.substr(0, 308) + "1.9e0", kMax},
-        TokenCase{"0x1.fffffffffffff8p1023", kRange}, TokenCase{"0x1.fffffffffffff7ffffffffffp1023", kMax},
-        TokenCase{"1e-400", 0.0}, TokenCase{"-1e-400", -0.0}, TokenCase{"2e-324", 0.0},
-        TokenCase{"3e-324", kTiny}, TokenCase{"4.9e-324", kTiny},
-        TokenCase{"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
-        TokenCase{kFiveToThe1075 + "e-1075", 0.0}, TokenCase{"-" + kFiveToThe1075 + "1e-1076", -kTiny},
-        TokenCase{"0x1p-1075", 0.0}, TokenCase{"0x1.8p-1075", kTiny}, TokenCase{"0x1.8p-1074", 2 * kTiny},
-        TokenCase{"0x2.8p-1074", 2 * kTiny}, TokenCase{"-0x1.0000000000000000001p-1075", -kTiny}));
+    ::testing::Values(TokenCase{"1e400", kRange}, TokenCase{"-1e400", kRange}, TokenCase{"0x1p1024", kRange},
+                      TokenCase{"1.7976931348623158e308", kMax}, TokenCase{"1.7976931348623159e308", kRange},
+                      TokenCase{std::string(kOverflowMidpoint), kRange},
+                      TokenCase{std::string(kOverflowMidpoint) + ".0", kRange},
+                      TokenCase{std::string(kOverflowMidpoint.substr(0, 308)) + "1.9e0", kMax},
+                      TokenCase{"0x1.fffffffffffff8p1023", kRange},
+                      TokenCase{"0x1.fffffffffffff7ffffffffffp1023", kMax}, TokenCase{"1e-400", 0.0},
+                      TokenCase{"-1e-400", -0.0}, TokenCase{"2e-324", 0.0}, TokenCase{"3e-324", kTiny},
+                      TokenCase{"4.9e-324", kTiny},
+                      TokenCase{"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
+                      TokenCase{std::string(kFiveToThe1075) + "e-1075", 0.0},
+                      TokenCase{"-" + std::string(kFiveToThe1075) + "1e-1076", -kTiny},
+                      TokenCase{"0x1p-1075", 0.0}, TokenCase{"0x1.8p-1075", kTiny},
+                      TokenCase{"0x1.8p-1074", 2 * kTiny}, TokenCase{"0x2.8p-1074", 2 * kTiny},
+                      TokenCase{"-0x1.0000000000000000001p-1075", -kTiny}));
 
 // Exponent digits stop counting once the running value reaches 10000.
 INSTANTIATE_TEST_SUITE_P(ExponentCutOff, ConvertNumberToken,

@@ -12,7 +12,7 @@ TEST(IsBlank, TheTwentyFiveWhiteSpaceCodePoints) {
     EXPECT_TRUE(IsBlank(c)) << std::hex << static_cast<unsigned>(c);
   }
   int blanks = 0;
-  for (char32_t c = 0; c <= 0x10FFFF; ++c) blanks += IsBlank(c);
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) blanks += IsBlank(c) ? 1 : 0;
   EXPECT_EQ(blanks, 25);
 }
 

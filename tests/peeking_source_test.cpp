@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "console/scan_input.h"
 #include "tests/support/byte_feed.h"
@@ -59,7 +61,7 @@ Scanned ThroughPeeks(const std::string& input, PeekBehaviour behaviour, std::siz
   return scanned;
 }
 
-const std::string kInputs[] = {
+constexpr auto kInputs = std::to_array<std::string_view>({
     "cos 60 tng 45",
     "sin -30\r\nnext",
     "\343\200\200sin\342\200\250-30\342\200\251z",  // three-byte blanks
@@ -69,14 +71,15 @@ const std::string kInputs[] = {
     "cos",
     "",
     "cos\24060",
-};
+});
 
 struct NamedBehaviour {
   const char* name;
   bool takes_first_byte;
   std::size_t refuses_from;
 
-  PeekBehaviour With(std::size_t piece, std::optional<std::size_t> error_at = std::nullopt) const {
+  [[nodiscard]] PeekBehaviour With(std::size_t piece,
+                                   std::optional<std::size_t> error_at = std::nullopt) const {
     PeekBehaviour behaviour;
     behaviour.takes_first_byte = takes_first_byte;
     behaviour.refuses_from = refuses_from;
@@ -86,17 +89,18 @@ struct NamedBehaviour {
   }
 };
 
-const NamedBehaviour kBehaviours[] = {
+const auto kBehaviours = std::to_array<NamedBehaviour>({
     {"looks consume nothing", false, SIZE_MAX},
     {"looks take their first byte", true, SIZE_MAX},
     {"looking refused at once", false, 0},
     {"first byte taken, then looking refused", true, 0},
     {"looking refused from the third look", false, 2},
     {"first byte taken, refused from the second look", true, 1},
-};
+});
 
 TEST(PeekingSource, ReadsAsOneByteAtATimeDoesWhereverBlocksAndPiecesEnd) {
-  for (const std::string& input : kInputs) {
+  for (const std::string_view text : kInputs) {
+    const std::string input(text);
     const Scanned expected = OneByteAtATime(input, std::nullopt);
     for (const NamedBehaviour& named : kBehaviours) {
       for (const std::size_t piece :

@@ -80,7 +80,7 @@ TEST(RenderNumber, RandomDoublesReadBackInTheLayout) {
     const std::uint64_t bits = random();
     const double near_bounds =
         std::ldexp(1.0 + static_cast<double>(bits >> 12) * 0x1p-52, static_cast<int>(bits % 47) - 20);
-    const double value = i % 2 ? std::bit_cast<double>(bits) : near_bounds;
+    const double value = i % 2 != 0 ? std::bit_cast<double>(bits) : near_bounds;
     if (!std::isfinite(value)) continue;
     const std::string text = RenderNumber(value);
     EXPECT_LE(text.size(), 24u) << text;

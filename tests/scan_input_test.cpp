@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "console/reading/char_reader.h"
 #include "tests/support/byte_feed.h"
@@ -19,7 +21,7 @@ namespace {
 using testing::ByteFeed;
 
 // Values that no reading produces, to tell "not written" from "written".
-const std::string kUnwrittenWord = "(unwritten)";
+constexpr const char* kUnwrittenWord = "(unwritten)";
 constexpr double kUnwrittenNumber = -12345.0;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -38,7 +40,7 @@ struct Scan {
 
 // Names the case by its input, bytes beyond printable ASCII in hex.
 void PrintTo(const Scan& s, std::ostream* os) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr std::string_view kHex = "0123456789ABCDEF";
   for (const char c : s.input) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte < 0x7F) {
@@ -53,7 +55,7 @@ class ScanInputTable : public ::testing::TestWithParam<Scan> {};
 
 // Blocks of one byte read as the stream is defined; larger ones must change
 // nothing, wherever their boundaries fall.
-constexpr std::size_t kBlockSizes[] = {1, 2, 3, 7, kReadBlock};
+constexpr auto kBlockSizes = std::to_array<std::size_t>({1, 2, 3, 7, kReadBlock});
 
 TEST_P(ScanInputTable, StoresCompleteOperandsAndLeavesTheRestUnread) {
   const Scan& expected = GetParam();
@@ -153,7 +155,7 @@ class LongBlankRun final : public ByteSource {
     return {BlockRead::Kind::bytes, block.size()};
   }
   void GiveBack(std::size_t unused) override { produced_ -= static_cast<std::int64_t>(unused); }
-  std::int64_t taken() const { return produced_; }
+  [[nodiscard]] std::int64_t taken() const { return produced_; }
 
  private:
   std::int64_t produced_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include <random>
@@ -41,7 +42,7 @@ Piece PieceAt(std::string_view text, std::size_t at) {
     if ((byte(i) & 0xC0) != 0x80) return {1, 0xFFFD};
     code_point = code_point << 6 | (byte(i) & 0x3F);
   }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  static constexpr auto kSmallest = std::to_array<char32_t>({0, 0, 0x80, 0x800, 0x10000});
   if (code_point < kSmallest[length] || code_point > 0x10FFFF ||
       (code_point >= 0xD800 && code_point <= 0xDFFF)) {
     return {1, 0xFFFD};
@@ -100,7 +101,7 @@ TEST(Utf8Runs, TakeWholeCharactersOfOneKind) {
     CharacterRun blanks;
     CharacterRun non_blanks;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"ASCII word then a blank", "cos 60", {0, 0}, {3, 3}},
       {"blanks of every length", " \xC2\xA0\xE3\x80\x80\xE2\x80\xA8x", {9, 4}, {0, 0}},
       {"a Cyrillic word", "\xD0\xB6\xD0\xB6\xE2\x80\x83", {0, 0}, {4, 2}},
@@ -112,7 +113,7 @@ TEST(Utf8Runs, TakeWholeCharactersOfOneKind) {
       {"a blank cut by the end", "  \xE3\x80", {2, 2}, {0, 0}},
       {"a word cut by the end", "ab\xF0\x9F\x98", {0, 0}, {2, 2}},
       {"not a blank: U+2010, U+180E, U+FEFF", "\xE2\x80\x90\xE1\xA0\x8E\xEF\xBB\xBF ", {0, 0}, {9, 3}},
-  };
+  });
   for (const Implementation& implementation : Implementations()) {
     for (const Case& c : cases) {
       EXPECT_EQ(implementation.blank_run(c.text), c.blanks) << implementation.name << ": " << c.what;
@@ -169,6 +170,28 @@ TEST(Utf8Runs, AgreeWithTheDecodingRulesEverywhere) {
             << implementation.name << ": " << testing::PrintToString(std::string(rest));
         ASSERT_EQ(implementation.non_blank_run(rest), RunOneByOne(rest, false))
             << implementation.name << ": " << testing::PrintToString(std::string(rest));
+      }
+    }
+  }
+}
+
+// The bulk paths decide 64 bytes at a time and carry into the next block
+// the bytes a sequence near the end asks for; a cut sequence there must
+// give those bytes back as characters of their own. Each malformed piece is
+// put at every place around the first block ends of a long well-formed word.
+TEST(Utf8Runs, GiveBackWhatACutSequenceAskedOfTheNextBlock) {
+  const auto cuts =
+      std::to_array<std::string>({"\xC2", "\xE2\x82", "\xF0\x9F\x98", "\xE0\x80\xAF", "\xF0\x8F\xBF\xBF",
+                                  "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "\xFF"});
+  std::string tail = "b\x80";
+  for (int i = 0; i < 100; ++i) tail += "\xD0\xB6";
+  tail += " ";
+  for (const Implementation& implementation : Implementations()) {
+    for (const std::string& cut : cuts) {
+      for (std::size_t at = 0; at < 200; ++at) {
+        const std::string text = std::string(at, 'a') + cut + tail;
+        ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
+            << implementation.name << ": " << testing::PrintToString(cut) << " at " << at;
       }
     }
   }

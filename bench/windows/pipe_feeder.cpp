@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE pipe_read = nullptr;
   HANDLE pipe_write = nullptr;
-  if (!::CreatePipe(&pipe_read, &pipe_write, &inheritable, 1 << 16)) return 3;
+  if (::CreatePipe(&pipe_read, &pipe_write, &inheritable, 1 << 16) == FALSE) return 3;
   ::SetHandleInformation(pipe_write, HANDLE_FLAG_INHERIT, 0);
   const HANDLE nul =
       ::CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
@@ -27,17 +27,18 @@ int main(int argc, char** argv) {
   startup.hStdOutput = nul;
   std::string command_line = std::string("\"") + argv[1] + "\"";
   PROCESS_INFORMATION process{};
-  if (!::CreateProcessA(argv[1], command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &process)) {
+  if (::CreateProcessA(argv[1], command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                       &process) == FALSE) {
     return 5;
   }
   ::CloseHandle(pipe_read);
 
   std::vector<char> buffer(1 << 20);
   DWORD got = 0;
-  while (::ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0) {
+  while (::ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) != FALSE &&
+         got > 0) {
     DWORD written = 0;
-    if (!::WriteFile(pipe_write, buffer.data(), got, &written, nullptr)) break;  // the reader left
+    if (::WriteFile(pipe_write, buffer.data(), got, &written, nullptr) == FALSE) break;  // the reader left
   }
   ::CloseHandle(pipe_write);
   ::WaitForSingleObject(process.hProcess, INFINITE);

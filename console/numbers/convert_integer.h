@@ -15,7 +15,7 @@ Converted<std::int64_t> ConvertInteger(std::string_view text);
 class IntegerConversion {
  public:
   void Take(std::string_view piece);
-  Converted<std::int64_t> Finish() const;
+  [[nodiscard]] Converted<std::int64_t> Finish() const;
 
  private:
   void TakeCharacter(char c);

@@ -8,7 +8,8 @@ namespace norvale {
 
 Converted<double> ConvertNumberToken(std::string_view token) {
   const std::size_t p = token.find('p');
-  if (p == token.npos || token.find_first_of("xX") != token.npos) return ConvertNumber(token);
+  if (p == std::string_view::npos || token.find_first_of("xX") != std::string_view::npos)
+    return ConvertNumber(token);
   // Two roundings on purpose: the text in front of the p to its nearest
   // double first, then the scaling.
   const Converted<double> mantissa = ConvertNumber(token.substr(0, p));

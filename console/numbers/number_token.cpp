@@ -1,5 +1,6 @@
 #include "console/numbers/number_token.h"
 
+#include <array>
 #include <limits>
 
 #include "console/numbers/nearest_double.h"
@@ -10,7 +11,7 @@ namespace norvale {
 namespace {
 
 constexpr std::int64_t kExponentCut = 10000;
-constexpr ByteRange kZerosAndUnderscores[] = {{'0', '0'}, {'_', '_'}};
+constexpr std::array kZerosAndUnderscores = {ByteRange{'0', '0'}, ByteRange{'_', '_'}};
 
 }  // namespace
 
@@ -105,9 +106,10 @@ Converted<double> NumberToken::ConvertWhole() const {
 Converted<double> NumberToken::Special() const {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   if (letter_count_ != 3 || mantissa_digit_ || exponent_letter_ != 0) return {0, ConversionFailure::syntax};
-  char spelled[3];
-  for (int i = 0; i < 3; ++i) spelled[i] = static_cast<char>(letters_[i] | 0x20);  // lower case
-  const std::string_view word(spelled, 3);
+  std::array<char, 3> spelled{};
+  for (std::size_t i = 0; i < spelled.size(); ++i)
+    spelled[i] = static_cast<char>(letters_[i] | 0x20);  // lower case
+  const std::string_view word(spelled.data(), spelled.size());
   if (word == "nan") return {std::numeric_limits<double>::quiet_NaN()};
   if (word == "inf") return {negative_ ? -kInfinity : kInfinity};
   return {0, ConversionFailure::syntax};

@@ -32,21 +32,21 @@ class NumberToken {
   // Decimal digits and underscores.
   void AddExponentDigits(std::string_view run);
 
-  bool Hex() const { return hex_; }
+  [[nodiscard]] bool Hex() const { return hex_; }
 
   // The token's value: a token divided at its p is the number in front of
   // the p, to its nearest double, times two to the integer behind it (1.5p3
   // is 12); any other token converts whole.
-  Converted<double> Convert() const;
+  [[nodiscard]] Converted<double> Convert() const;
 
   // The token converted whole, as ConvertNumber converts a text: a p in a
   // decimal token is then malformed.
-  Converted<double> ConvertWhole() const;
+  [[nodiscard]] Converted<double> ConvertWhole() const;
 
  private:
-  bool Divided() const { return !hex_ && exponent_letter_ == 'p'; }
-  Converted<double> Special() const;
-  Converted<double> Mantissa(std::int64_t exponent) const;
+  [[nodiscard]] bool Divided() const { return !hex_ && exponent_letter_ == 'p'; }
+  [[nodiscard]] Converted<double> Special() const;
+  [[nodiscard]] Converted<double> Mantissa(std::int64_t exponent) const;
 
   std::array<char, 3> letters_{};  // the first ones
   int letter_count_ = 0;

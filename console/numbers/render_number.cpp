@@ -1,5 +1,6 @@
 #include "console/numbers/render_number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -10,16 +11,16 @@ namespace {
 // The shortest digit string d1 d2 ... dn and its exponent X: d1.d2...dn x 10^X.
 struct ShortestDigits {
   std::string digits;
-  int exponent;
+  int exponent = 0;
 };
 
 // std::to_chars without a precision gives the shortest string that reads back,
 // nearest to the value, ties to the even digit; only its layout is ours.
 ShortestDigits FindShortestDigits(double magnitude) {
-  char buffer[32];
+  std::array<char, 32> buffer{};
   const auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific);
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   const std::size_t e = text.find('e');
   ShortestDigits shortest;
   for (const char c : text.substr(0, e)) {

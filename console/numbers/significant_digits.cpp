@@ -1,15 +1,16 @@
 #include "console/numbers/significant_digits.h"
 
 #include <algorithm>
+#include <array>
 
 #include "console/text/ascii_runs.h"
 
 namespace norvale {
 namespace {
 
-constexpr ByteRange kZerosAndUnderscores[] = {{'0', '0'}, {'_', '_'}};
-constexpr ByteRange kDecimalDigits[] = {{'0', '9'}};
-constexpr ByteRange kHexDigits[] = {{'0', '9'}, {'A', 'F'}, {'a', 'f'}};
+constexpr std::array kZerosAndUnderscores = {ByteRange{'0', '0'}, ByteRange{'_', '_'}};
+constexpr std::array kDecimalDigits = {ByteRange{'0', '9'}};
+constexpr std::array kHexDigits = {ByteRange{'0', '9'}, ByteRange{'A', 'F'}, ByteRange{'a', 'f'}};
 
 }  // namespace
 

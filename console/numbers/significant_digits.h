@@ -29,16 +29,16 @@ class SignificantDigits {
   void AddRun(std::string_view run, bool hex, const DigitRunFacts& facts);
   void AddPoint() { point_ = true; }
 
-  bool IsZero() const { return count_ == 0; }
+  [[nodiscard]] bool IsZero() const { return count_ == 0; }
   // The kept digits as they were written.
-  std::string_view Kept() const { return {digits_.data(), count_}; }
-  bool NonZeroBeyondKept() const { return nonzero_beyond_; }
-  std::int64_t Place() const { return place_; }
+  [[nodiscard]] std::string_view Kept() const { return {digits_.data(), count_}; }
+  [[nodiscard]] bool NonZeroBeyondKept() const { return nonzero_beyond_; }
+  [[nodiscard]] std::int64_t Place() const { return place_; }
 
  private:
   void AddDigits(std::string_view digits);
 
-  std::array<char, kKept> digits_;
+  std::array<char, kKept> digits_{};
   std::size_t count_ = 0;
   bool nonzero_beyond_ = false;
   bool point_ = false;

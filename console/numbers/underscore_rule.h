@@ -21,7 +21,7 @@ class UnderscoreRule {
     after_digit_ = false;
   }
 
-  bool Broken() const { return broken_ || open_; }
+  [[nodiscard]] bool Broken() const { return broken_ || open_; }
 
  private:
   bool after_digit_ = false;

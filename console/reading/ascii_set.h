@@ -26,8 +26,8 @@ class AsciiSet {
     }
   }
 
-  constexpr bool Has(char32_t c) const { return c < 0x80 && member_[c]; }
-  constexpr std::span<const ByteRange> Ranges() const { return {ranges_.data(), range_count_}; }
+  [[nodiscard]] constexpr bool Has(char32_t c) const { return c < 0x80 && member_[c]; }
+  [[nodiscard]] constexpr std::span<const ByteRange> Ranges() const { return {ranges_.data(), range_count_}; }
 
  private:
   std::array<bool, 0x80> member_{};

@@ -9,9 +9,7 @@
 namespace norvale {
 
 CharReader::CharReader(ByteSource& source, std::int64_t char_limit)
-    : stream_(source),
-      block_(std::make_unique_for_overwrite<unsigned char[]>(kFirstBlock)),
-      limit_(char_limit) {}
+    : stream_(source), block_(std::make_unique_for_overwrite<BlockBytes>(kFirstBlock)), limit_(char_limit) {}
 
 CharRead CharReader::ReadChar() {
   if (failed_) return {CharRead::Kind::failure};
@@ -85,7 +83,7 @@ bool CharReader::FillBlock() {
   if (end_ || failed_) return false;
   if (filled_ == block_size_ && block_size_ < kReadBlock) {
     block_size_ *= 2;  // every byte of the old block is taken: nothing to keep
-    block_ = std::make_unique_for_overwrite<unsigned char[]>(block_size_);
+    block_ = std::make_unique_for_overwrite<BlockBytes>(block_size_);
   }
   const BlockRead read = stream_.Read({block_.get(), block_size_});
   next_ = 0;

@@ -22,7 +22,7 @@ inline constexpr std::size_t kReadBlock = std::size_t{1} << 17;
 
 struct CharRead {
   enum class Kind { character, end, failure };
-  Kind kind;
+  Kind kind{};
   char32_t character = 0;
   int error = 0;  // the stream's error code, for Kind::failure
 };
@@ -47,10 +47,10 @@ class CharReader {
   void UnreadChar();
 
   // Whether the stream has reported an error; it is not asked again.
-  bool Failed() const { return failed_; }
+  [[nodiscard]] bool Failed() const { return failed_; }
 
   // Characters delivered less characters put back.
-  std::int64_t Count() const { return count_; }
+  [[nodiscard]] std::int64_t Count() const { return count_; }
 
   // Each of these takes at once a run of characters that the block holds
   // ahead, as far as the character limit allows, and takes nothing when a
@@ -65,8 +65,12 @@ class CharReader {
   void SkipNonBlankRun();
 
  private:
+  // A block's bytes are left uninitialised: the stream fills them before
+  // anything reads them, so no std::vector.
+  using BlockBytes = unsigned char[];  // NOLINT(modernize-avoid-c-arrays): see above
+
   struct NextByte {
-    CharRead::Kind kind;  // character for a byte
+    CharRead::Kind kind{};  // character for a byte
     unsigned char byte = 0;
     int error = 0;
   };
@@ -79,11 +83,11 @@ class CharReader {
   // The bytes the block holds ahead, no more than the characters the limit
   // still allows (a character is at least one byte); empty while a
   // character is pushed back or bytes are held.
-  std::string_view Ahead() const;
+  [[nodiscard]] std::string_view Ahead() const;
   void Take(std::size_t bytes, std::size_t characters);
 
   ByteSource& stream_;
-  std::unique_ptr<unsigned char[]> block_;
+  std::unique_ptr<BlockBytes> block_;
   std::size_t block_size_ = kFirstBlock;
   std::size_t next_ = 0;    // the next byte of the block to take
   std::size_t filled_ = 0;  // bytes the stream placed in the block

@@ -1,5 +1,6 @@
 #include "console/reading/is_blank.h"
 
+#include <algorithm>
 #include <array>
 
 namespace norvale {
@@ -27,10 +28,7 @@ constexpr std::array<Range, 10> kBlanks{{
 
 bool IsBlank(char32_t c) {
   if (c >= 0x10000) return false;
-  for (const Range& range : kBlanks) {
-    if (c >= range.from && c <= range.to) return true;
-  }
-  return false;
+  return std::ranges::any_of(kBlanks, [c](const Range& range) { return c >= range.from && c <= range.to; });
 }
 
 }  // namespace norvale

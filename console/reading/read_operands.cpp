@@ -1,6 +1,8 @@
 #include "console/reading/read_operands.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "console/reading/ascii_set.h"
@@ -18,7 +20,7 @@ class KeptWord {
     cut_ = cut_ || text_.size() + bytes.size() > kWordKept;
     if (!cut_) text_ += bytes;
   }
-  bool Cut() const { return cut_; }
+  [[nodiscard]] bool Cut() const { return cut_; }
   std::string Take() { return std::move(text_); }
 
  private:
@@ -49,8 +51,7 @@ void AcceptAll(CharReader& reader, const AsciiSet& set, Take take) {
 }
 
 // The letters of a word, one set each, as far as they match; true when all did.
-template <std::size_t kLength>
-bool AcceptLetters(CharReader& reader, const AsciiSet (&letters)[kLength], NumberToken& token) {
+bool AcceptLetters(CharReader& reader, std::span<const AsciiSet> letters, NumberToken& token) {
   for (const AsciiSet& set : letters) {
     const std::optional<char> c = Accept(reader, set);
     if (!c) return false;
@@ -59,8 +60,8 @@ bool AcceptLetters(CharReader& reader, const AsciiSet (&letters)[kLength], Numbe
   return true;
 }
 
-constexpr AsciiSet kNan[] = {AsciiSet("nN"), AsciiSet("aA"), AsciiSet("nN")};
-constexpr AsciiSet kInf[] = {AsciiSet("iI"), AsciiSet("nN"), AsciiSet("fF")};
+constexpr std::array kNan = {AsciiSet("nN"), AsciiSet("aA"), AsciiSet("nN")};
+constexpr std::array kInf = {AsciiSet("iI"), AsciiSet("nN"), AsciiSet("fF")};
 constexpr AsciiSet kSign("+-");
 constexpr AsciiSet kZero("0");
 constexpr AsciiSet kHexMark("xX");

@@ -3,7 +3,7 @@
 namespace norvale {
 
 std::string EncodeUtf8(char32_t c) {
-  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  if (c < 0x80) return {static_cast<char>(c)};
   std::string text;
   if (c < 0x800) {
     text += static_cast<char>(0xC0 | (c >> 6));

@@ -62,9 +62,6 @@ template <class V>
   using R = typename V::Register;
   const std::uint64_t ascii =
       Classify<V>(p, [](R b, R, R, R) { return V::Or(V::InRange(b, 0x09, 0x0D), V::Equals(b, 0x20)); });
-  const std::uint64_t leads =
-      Classify<V>(p, [](R b, R, R, R) { return V::Or(V::Equals(b, 0xC2), V::InRange(b, 0xE1, 0xE3)); });
-  if (leads == 0) return {ascii, {0, 0}};
   // C2 85 and C2 A0.
   const std::uint64_t two = Classify<V>(p, [](R b0, R b1, R, R) {
     return V::And(V::Equals(b0, 0xC2), V::Or(V::Equals(b1, 0x85), V::Equals(b1, 0xA0)));

@@ -8,7 +8,7 @@ namespace norvale {
 // One answer of a byte stream asked for more: some bytes, its end, or a read error.
 struct BlockRead {
   enum class Kind { bytes, end, error };
-  Kind kind;
+  Kind kind{};
   std::size_t count = 0;  // bytes placed at the start of the block, at least one
   int error = 0;          // the system's error code, for Kind::error
 };

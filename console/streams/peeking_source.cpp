@@ -22,7 +22,7 @@ BlockRead PeekingSource::Read(std::span<unsigned char> block) {
 // The taken bytes lead the block and the reader used at least its first
 // byte, so the unused ones are all still waiting.
 void PeekingSource::GiveBack(std::size_t unused) {
-  std::array<unsigned char, 4096> scratch;
+  std::array<unsigned char, 4096> scratch{};
   stream_->Take(waiting_ - std::min(unused, waiting_), scratch);
   waiting_ = 0;
 }

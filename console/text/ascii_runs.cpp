@@ -1,5 +1,6 @@
 #include "console/text/ascii_runs.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -14,7 +15,7 @@ constexpr std::uint64_t kOnes = 0x0101010101010101;
 constexpr std::uint64_t kHighBits = 0x8080808080808080;
 
 std::uint64_t Load8(const char* p) {
-  std::uint64_t word;
+  std::uint64_t word = 0;
   std::memcpy(&word, p, sizeof word);
   return word;
 }
@@ -37,10 +38,8 @@ bool AllInRanges(std::uint64_t word, std::span<const ByteRange> ranges) {
 }
 
 bool InRanges(unsigned char byte, std::span<const ByteRange> ranges) {
-  for (const ByteRange range : ranges) {
-    if (byte >= range.low && byte <= range.high) return true;
-  }
-  return false;
+  return std::ranges::any_of(ranges,
+                             [byte](ByteRange range) { return byte >= range.low && byte <= range.high; });
 }
 
 // The count of ranges is a constant here, so that the compiler unrolls the
@@ -51,8 +50,9 @@ std::size_t CountIn(std::string_view text, std::span<const ByteRange, kRanges> r
 #ifdef __SSE2__
   // Sixteen bytes at once: b - low <= high - low as unsigned bytes exactly
   // when b lies in [low, high].
-  __m128i lows[kRanges];
-  __m128i widths[kRanges];
+  // C arrays: as a std::array element, __m128i loses its vector attributes.
+  __m128i lows[kRanges];    // NOLINT(modernize-avoid-c-arrays)
+  __m128i widths[kRanges];  // NOLINT(modernize-avoid-c-arrays)
   for (std::size_t i = 0; i < kRanges; ++i) {
     lows[i] = _mm_set1_epi8(static_cast<char>(ranges[i].low));
     widths[i] = _mm_set1_epi8(static_cast<char>(ranges[i].high - ranges[i].low));

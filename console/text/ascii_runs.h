@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -29,17 +30,12 @@ struct DigitRunFacts {
 DigitRunFacts ExamineDigitRun(std::string_view run);
 
 inline std::size_t CountDecimalDigits(std::string_view text) {
-  static constexpr ByteRange kDigits[] = {{'0', '9'}};
-  return CountInRanges(text, kDigits);
-}
-
-inline std::size_t CountHexDigits(std::string_view text) {
-  static constexpr ByteRange kDigits[] = {{'0', '9'}, {'a', 'f'}, {'A', 'F'}};
+  static constexpr std::array kDigits = {ByteRange{'0', '9'}};
   return CountInRanges(text, kDigits);
 }
 
 inline std::size_t CountZeros(std::string_view text) {
-  static constexpr ByteRange kZero[] = {{'0', '0'}};
+  static constexpr std::array kZero = {ByteRange{'0', '0'}};
   return CountInRanges(text, kZero);
 }
 

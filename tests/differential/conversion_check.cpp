@@ -3,6 +3,7 @@
 // converted as text and read by the grammar from a stream in blocks of random
 // size. Every sixteenth token is also read by ScanInput behind a word, and
 // must be read as the reading model says.
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "console/numbers/convert_number_token.h"
 #include "console/reading/read_operands.h"
 #include "console/scan_input.h"
+#include "tests/differential/printable.h"
 #include "tests/differential/run_options.h"
 #include "tests/differential/token_generator.h"
 #include "tests/oracle/conversion_oracle.h"
@@ -38,19 +40,15 @@ bool Same(const Converted<double>& a, const Converted<double>& b) {
 std::string Describe(const Converted<double>& c) {
   if (c.failure == ConversionFailure::syntax) return "syntax failure";
   if (c.failure == ConversionFailure::range) return "range failure";
-  char text[64];
-  std::snprintf(text, sizeof text, "%a", c.value);
-  return text;
+  std::array<char, 64> text{};
+  const int length = std::snprintf(text.data(), text.size(), "%a", c.value);
+  return {text.data(), static_cast<std::size_t>(length)};
 }
 
 // Printable, and short enough for a log line; the seed reproduces the whole.
 std::string Shown(const std::string& token) {
   std::string shown;
-  for (const unsigned char c : token.substr(0, 200)) {
-    char escape[8];
-    std::snprintf(escape, sizeof escape, "\\x%02X", c);
-    shown += c >= 0x20 && c < 0x7F && c != '\\' ? std::string(1, static_cast<char>(c)) : escape;
-  }
+  for (const unsigned char c : token.substr(0, 200)) shown += norvale::differential::Printable(c);
   if (token.size() > 200) shown += "... (" + std::to_string(token.size()) + " characters)";
   return shown;
 }
@@ -84,17 +82,18 @@ bool ReadsAsTheModelSays(const std::string& token, std::mt19937_64& random) {
 
 int main(int argc, char** argv) {
   const auto options = norvale::differential::ParseRunOptions(argc, argv, {20261216, 1'000'000});
-  norvale::differential::TokenGenerator generator(options.seed);
-  std::mt19937_64 random(options.seed + 1);
+  if (!options) return 2;
+  norvale::differential::TokenGenerator generator(options->seed);
+  std::mt19937_64 random(options->seed + 1);
   std::uint64_t mismatches = 0;
-  std::uint64_t by_kind[3] = {};
+  std::array<std::uint64_t, 3> by_kind{};
   const auto report = [&](const std::string& token, const std::string& what) {
     if (++mismatches <= 20) std::printf("token \"%s\": %s\n", Shown(token).c_str(), what.c_str());
   };
-  for (std::uint64_t i = 0; i < options.count; ++i) {
+  for (std::uint64_t i = 0; i < options->count; ++i) {
     const std::string token = generator.Next();
     const Converted<double> oracle = norvale::oracle::ConvertTokenByOracle(token);
-    ++by_kind[static_cast<int>(oracle.failure)];
+    ++by_kind[static_cast<std::size_t>(oracle.failure)];
     const Converted<double> whole = norvale::ConvertNumberToken(token);
     const std::optional<Converted<double>> read = ReadInBlocks(token, random);
     if (!Same(whole, oracle)) report(token, "ours " + Describe(whole) + ", oracle " + Describe(oracle));
@@ -104,7 +103,7 @@ int main(int argc, char** argv) {
       report(token, "read otherwise than the model says");
   }
   std::printf("conversion, seed %llu: %llu tokens (%llu values, %llu syntax, %llu range failures)\n",
-              static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(options.count),
+              static_cast<unsigned long long>(options->seed), static_cast<unsigned long long>(options->count),
               static_cast<unsigned long long>(by_kind[0]), static_cast<unsigned long long>(by_kind[1]),
               static_cast<unsigned long long>(by_kind[2]));
   std::printf("%llu mismatches\n", static_cast<unsigned long long>(mismatches));

@@ -5,18 +5,20 @@
 // tokens with underscores in every legal and illegal place; and a character
 // limit that half of them reach, inside runs of every kind. What is stored,
 // the count, the failure and the bytes taken must be what the model says.
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/reading/char_reader.h"
 #include "console/reading/read_operands.h"
 #include "console/scan_input.h"
+#include "tests/differential/printable.h"
 #include "tests/differential/run_options.h"
 #include "tests/differential/token_generator.h"
 #include "tests/oracle/scan_model.h"
@@ -24,62 +26,66 @@
 
 namespace {
 
-const std::vector<std::string> kBlanks = {" ",
-                                          "\t",
-                                          "\n",
-                                          "\r\n",
-                                          "\v",
-                                          "\f",
-                                          "\xC2\x85",
-                                          "\xC2\xA0",
-                                          "\xE1\x9A\x80",
-                                          "\xE2\x80\x80",
-                                          "\xE2\x80\x8A",
-                                          "\xE2\x80\xA8",
-                                          "\xE2\x80\xA9",
-                                          "\xE2\x80\xAF",
-                                          "\xE2\x81\x9F",
-                                          "\xE3\x80\x80"};
+constexpr auto kBlanks = std::to_array<std::string_view>({
+    " ",
+    "\t",
+    "\n",
+    "\r\n",
+    "\v",
+    "\f",
+    "\xC2\x85",
+    "\xC2\xA0",
+    "\xE1\x9A\x80",
+    "\xE2\x80\x80",
+    "\xE2\x80\x8A",
+    "\xE2\x80\xA8",
+    "\xE2\x80\xA9",
+    "\xE2\x80\xAF",
+    "\xE2\x81\x9F",
+    "\xE3\x80\x80",
+});
 
 // Non-blank characters of every length, malformed bytes and sequences of
 // every kind, and the lead bytes of blanks gone wrong.
-const std::vector<std::string> kWordPieces = {"c",
-                                              "o",
-                                              "s",
-                                              "7",
-                                              "_",
-                                              std::string(1, '\0'),
-                                              "\x1C",
-                                              "\xC3\xA9",
-                                              "\xD0\xB6",
-                                              "\xD0\xBE",
-                                              "\xDF\xBF",
-                                              "\xE0\xA0\x80",
-                                              "\xE2\x80\x8B",
-                                              "\xE2\x82\xAC",
-                                              "\xE3\x80\x81",
-                                              "\xED\x9F\xBF",
-                                              "\xEF\xBB\xBF",
-                                              "\xEF\xBF\xBD",
-                                              "\xF0\x9F\x98\x80",
-                                              "\xF4\x8F\xBF\xBF",
-                                              "\x80",
-                                              "\xBF",
-                                              "\xC0\xAF",
-                                              "\xC1",
-                                              "\xF5",
-                                              "\xFF",
-                                              "\xC2",
-                                              "\xE2\x82",
-                                              "\xF0\x9F\x98",
-                                              "\xE0\x80\xAF",
-                                              "\xF0\x8F\xBF\xBF",
-                                              "\xED\xA0\x80",
-                                              "\xF4\x90\x80\x80",
-                                              "\xC2\x41",
-                                              "\xE3\x80\x41",
-                                              "\xE2\x80\xC2",
-                                              "\xE1\x9A"};
+constexpr auto kWordPieces = std::to_array<std::string_view>({
+    "c",
+    "o",
+    "s",
+    "7",
+    "_",
+    std::string_view("\0", 1),
+    "\x1C",
+    "\xC3\xA9",
+    "\xD0\xB6",
+    "\xD0\xBE",
+    "\xDF\xBF",
+    "\xE0\xA0\x80",
+    "\xE2\x80\x8B",
+    "\xE2\x82\xAC",
+    "\xE3\x80\x81",
+    "\xED\x9F\xBF",
+    "\xEF\xBB\xBF",
+    "\xEF\xBF\xBD",
+    "\xF0\x9F\x98\x80",
+    "\xF4\x8F\xBF\xBF",
+    "\x80",
+    "\xBF",
+    "\xC0\xAF",
+    "\xC1",
+    "\xF5",
+    "\xFF",
+    "\xC2",
+    "\xE2\x82",
+    "\xF0\x9F\x98",
+    "\xE0\x80\xAF",
+    "\xF0\x8F\xBF\xBF",
+    "\xED\xA0\x80",
+    "\xF4\x90\x80\x80",
+    "\xC2\x41",
+    "\xE3\x80\x41",
+    "\xE2\x80\xC2",
+    "\xE1\x9A",
+});
 
 class StreamGenerator {
  public:
@@ -91,7 +97,7 @@ class StreamGenerator {
     if (OneIn(16)) return stream;
     stream += Run(kBlanks, OneIn(8) ? 0 : 1 + Length());
     stream += OneIn(3) ? Underscored() : tokens_.Next();
-    stream += Run(OneIn(2) ? kBlanks : kWordPieces, Length());
+    stream += OneIn(2) ? Run(kBlanks, Length()) : Run(kWordPieces, Length());
     return stream;
   }
 
@@ -122,9 +128,9 @@ class StreamGenerator {
     }
   }
 
-  std::string Run(const std::vector<std::string>& pieces, std::size_t count) {
+  std::string Run(std::span<const std::string_view> pieces, std::size_t count) {
     // Often one piece over and over, as in a long word of one script.
-    const std::string& only = pieces[Below(pieces.size())];
+    const std::string_view only = pieces[Below(pieces.size())];
     const bool same = OneIn(2);
     std::string run;
     for (std::size_t i = 0; i < count; ++i) run += same ? only : pieces[Below(pieces.size())];
@@ -184,11 +190,7 @@ bool SameNumber(double a, double b) {
 
 std::string Shown(std::string_view stream) {
   std::string shown;
-  for (const unsigned char c : stream.substr(0, 300)) {
-    char escape[8];
-    std::snprintf(escape, sizeof escape, "\\x%02X", c);
-    shown += c >= 0x20 && c < 0x7F && c != '\\' ? std::string(1, static_cast<char>(c)) : escape;
-  }
+  for (const unsigned char c : stream.substr(0, 300)) shown += norvale::differential::Printable(c);
   if (stream.size() > 300) shown += "... (" + std::to_string(stream.size()) + " bytes)";
   return shown;
 }
@@ -197,9 +199,10 @@ std::string Shown(std::string_view stream) {
 
 int main(int argc, char** argv) {
   const auto options = norvale::differential::ParseRunOptions(argc, argv, {20261216, 200'000});
-  StreamGenerator generator(options.seed);
+  if (!options) return 2;
+  StreamGenerator generator(options->seed);
   std::uint64_t mismatches = 0;
-  for (std::uint64_t i = 0; i < options.count; ++i) {
+  for (std::uint64_t i = 0; i < options->count; ++i) {
     const std::string stream = generator.Next();
     const std::size_t block_size = generator.BlockSize();
     const std::int64_t limit = generator.CharLimit(stream.size());
@@ -219,7 +222,7 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("reading, seed %llu: %llu streams, %llu mismatches\n",
-              static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(options.count),
+              static_cast<unsigned long long>(options->seed), static_cast<unsigned long long>(options->count),
               static_cast<unsigned long long>(mismatches));
   return mismatches == 0 ? 0 : 1;
 }

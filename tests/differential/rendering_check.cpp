@@ -62,28 +62,31 @@ class RandomDoubles {
 class Checker {
  public:
   void Check(double value) {
-    ++checked;
+    ++checked_;
     const std::string text = norvale::RenderNumber(value);
     const std::string error = rule_.Check(value, text);
     if (error.empty()) return;
-    if (++failed <= 20) std::printf("%a: \"%s\": %s\n", value, text.c_str(), error.c_str());
+    if (++failed_ <= 20) std::printf("%a: \"%s\": %s\n", value, text.c_str(), error.c_str());
   }
   void CheckBothSigns(double value) {
     Check(value);
     Check(-value);
   }
 
-  std::uint64_t checked = 0;
-  std::uint64_t failed = 0;
+  [[nodiscard]] std::uint64_t Checked() const { return checked_; }
+  [[nodiscard]] std::uint64_t Failed() const { return failed_; }
 
  private:
   norvale::oracle::ShortestRule rule_;
+  std::uint64_t checked_ = 0;
+  std::uint64_t failed_ = 0;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto options = norvale::differential::ParseRunOptions(argc, argv, {20261216, 10'000'000});
+  if (!options) return 2;
   Checker checker;
   for (int power = -1074; power <= 1023; ++power) checker.CheckBothSigns(std::ldexp(1.0, power));
   for (int power = -324; power <= 308; ++power) {
@@ -92,12 +95,13 @@ int main(int argc, char** argv) {
       checker.Check(std::bit_cast<double>(std::bit_cast<std::uint64_t>(nearest) + step));
     }
   }
-  RandomDoubles doubles(options.seed);
-  for (std::uint64_t i = 0; i < options.count; ++i) checker.Check(doubles.Next());
+  RandomDoubles doubles(options->seed);
+  for (std::uint64_t i = 0; i < options->count; ++i) checker.Check(doubles.Next());
 
-  std::printf("rendering, seed %llu: %llu doubles\n", static_cast<unsigned long long>(options.seed),
-              static_cast<unsigned long long>(checker.checked));
-  std::printf("%llu passed, %llu failed\n", static_cast<unsigned long long>(checker.checked - checker.failed),
-              static_cast<unsigned long long>(checker.failed));
-  return checker.failed == 0 ? 0 : 1;
+  std::printf("rendering, seed %llu: %llu doubles\n", static_cast<unsigned long long>(options->seed),
+              static_cast<unsigned long long>(checker.Checked()));
+  std::printf("%llu passed, %llu failed\n",
+              static_cast<unsigned long long>(checker.Checked() - checker.Failed()),
+              static_cast<unsigned long long>(checker.Failed()));
+  return checker.Failed() == 0 ? 0 : 1;
 }

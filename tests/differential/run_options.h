@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <optional>
 #include <string_view>
 
 namespace norvale::differential {
@@ -13,7 +14,8 @@ struct RunOptions {
   std::uint64_t count;
 };
 
-inline RunOptions ParseRunOptions(int argc, char** argv, RunOptions defaults) {
+// Anything else gets the usage line, and no options.
+inline std::optional<RunOptions> ParseRunOptions(int argc, char** argv, RunOptions defaults) {
   RunOptions options = defaults;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view name = argv[i];
@@ -23,8 +25,8 @@ inline RunOptions ParseRunOptions(int argc, char** argv, RunOptions defaults) {
     } else if (name == "--count") {
       options.count = value;
     } else {
-      std::fprintf(stderr, "usage: %s [--seed S] [--count N]\n", argv[0]);
-      std::exit(2);
+      std::cerr << "usage: " << argv[0] << " [--seed S] [--count N]\n";
+      return std::nullopt;
     }
   }
   return options;

@@ -2,10 +2,12 @@
 
 #include <gmp.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace norvale::differential {
 namespace {
@@ -21,7 +23,7 @@ std::string ToText(const mpz_t number, int base) {
 // (2m + 1) x 2^(q - 1), as an odd integer and its power of two.
 struct Midpoint {
   explicit Midpoint(double value) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = std::bit_cast<std::uint64_t>(value);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const int biased = static_cast<int>(bits >> 52);
     const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
@@ -33,7 +35,7 @@ struct Midpoint {
   Midpoint(const Midpoint&) = delete;
   Midpoint& operator=(const Midpoint&) = delete;
 
-  mpz_t odd;
+  mpz_t odd{};
   long power_of_two;
 };
 
@@ -47,7 +49,20 @@ std::string InsertedAt(std::string_view text, std::size_t at, std::string_view p
 
 }  // namespace
 
+// A damaged token is a token of any kind damaged, perhaps again: the draws
+// that call for damage come first, the damage once the token is made.
 std::string TokenGenerator::Next() {
+  int damages = 0;
+  std::optional<std::string> token = Shaped();
+  while (!token) {
+    ++damages;
+    token = Shaped();
+  }
+  for (int i = 0; i < damages; ++i) token = Damaged(*std::move(token));
+  return *std::move(token);
+}
+
+std::optional<std::string> TokenGenerator::Shaped() {
   std::string token;
   switch (Below(16)) {
     case 0:
@@ -79,8 +94,7 @@ std::string TokenGenerator::Next() {
       token = Underscored(OneIn(3) ? Hexadecimal() : Decimal());
       break;
     default:
-      token = Damaged(Next());
-      break;
+      return std::nullopt;
   }
   return token;
 }
@@ -93,8 +107,8 @@ std::string TokenGenerator::Digits(std::size_t count, bool hex) {
 }
 
 std::string TokenGenerator::Sign() {
-  static constexpr std::string_view kSigns[] = {"", "", "+", "-"};
-  return std::string(kSigns[Below(4)]);
+  static constexpr auto kSigns = std::to_array<std::string_view>({"", "", "+", "-"});
+  return std::string(kSigns[Below(kSigns.size())]);
 }
 
 // Mostly within the range of doubles, sometimes around the 10000 cut-off or
@@ -141,8 +155,8 @@ std::string TokenGenerator::LongDecimal() {
   const std::size_t point = Below(count + 1);
   std::string token = Sign() + digits.substr(0, point) + "." + digits.substr(point);
   const long shift = static_cast<long>(count) - static_cast<long>(point);
-  static constexpr long kTargets[] = {0, 308, -308, -324, 10000, -10000, 5};
-  const long target = kTargets[Below(std::size(kTargets))] + static_cast<long>(Below(9)) - 4;
+  static constexpr auto kTargets = std::to_array<long>({0, 308, -308, -324, 10000, -10000, 5});
+  const long target = kTargets[Below(kTargets.size())] + static_cast<long>(Below(9)) - 4;
   return token + "e" + std::to_string(target + shift - static_cast<long>(Below(count)));
 }
 
@@ -169,28 +183,10 @@ std::string TokenGenerator::Hexadecimal() {
 // digit: in decimal or hexadecimal, for normal, subnormal, the largest and
 // the smallest doubles, and the powers of two.
 std::string TokenGenerator::Halfway() {
-  double value;
-  switch (Below(7)) {
-    case 0:
-      value = std::bit_cast<double>(std::uint64_t{Below(std::size_t{1} << 52)});  // subnormal
-      break;
-    case 1:
-      value = Below(2) ? 0.0 : std::numeric_limits<double>::max();
-      break;
-    case 2:
-      value = std::nextafter(std::ldexp(1.0, static_cast<int>(Below(2098)) - 1074), 0.0);
-      break;
-    case 3:
-      value = std::ldexp(1.0, static_cast<int>(Below(2046)) - 1022);
-      break;
-    default:
-      value = std::bit_cast<double>(random_() & 0x7fef'ffff'ffff'ffff);
-      break;
-  }
-  Midpoint midpoint(value);
+  Midpoint midpoint(LowerNeighbour());
   const bool hex = OneIn(3);
   const int nudge = static_cast<int>(Below(3)) - 1;  // below, exactly, above
-  const std::size_t far = Below(2) ? 1 + Below(40) : 1 + Below(3000);
+  const std::size_t far = Below(2) != 0 ? 1 + Below(40) : 1 + Below(3000);
   mpz_t n;
   mpz_init(n);
   long exponent = midpoint.power_of_two;  // of 2 in hex, of 10 in decimal
@@ -211,7 +207,7 @@ std::string TokenGenerator::Halfway() {
   }
   if (nudge > 0) mpz_add_ui(n, n, 1);
   if (nudge < 0) mpz_sub_ui(n, n, 1);
-  std::string digits = ToText(n, 16 * hex + 10 * !hex);
+  std::string digits = ToText(n, hex ? 16 : 10);
   mpz_clear(n);
   // Show the point somewhere inside the digits.
   const std::size_t point = Below(digits.size() + 1);
@@ -220,17 +216,34 @@ std::string TokenGenerator::Halfway() {
   return Sign() + (hex ? "0x" : "") + digits + (hex ? "p" : "e") + std::to_string(exponent + moved);
 }
 
+// The double below a midpoint: subnormal, zero or the largest, just below a
+// power of two or one, or any finite one.
+double TokenGenerator::LowerNeighbour() {
+  switch (Below(7)) {
+    case 0:
+      return std::bit_cast<double>(std::uint64_t{Below(std::size_t{1} << 52)});  // subnormal
+    case 1:
+      return Below(2) != 0 ? 0.0 : std::numeric_limits<double>::max();
+    case 2:
+      return std::nextafter(std::ldexp(1.0, static_cast<int>(Below(2098)) - 1074), 0.0);
+    case 3:
+      return std::ldexp(1.0, static_cast<int>(Below(2046)) - 1022);
+    default:
+      return std::bit_cast<double>(random_() & 0x7fef'ffff'ffff'ffff);
+  }
+}
+
 // The lowercase "p" division: a short mantissa scaled by a power of two,
 // often towards a subnormal tie or past the 64-bit exponent bounds.
 std::string TokenGenerator::Divided() {
-  static constexpr std::string_view kBounds[] = {"9223372036854775807", "9223372036854775808",
-                                                 "9223372036854775806", "18446744073709551616",
-                                                 "0009223372036854775807"};
+  static constexpr auto kBounds =
+      std::to_array<std::string_view>({"9223372036854775807", "9223372036854775808", "9223372036854775806",
+                                       "18446744073709551616", "0009223372036854775807"});
   std::string front = OneIn(2) ? Decimal() : std::to_string(Below(1 << 12)) + "." + Digits(1 + Below(3));
   std::string power;
   switch (Below(6)) {
     case 0:
-      power = Sign() + std::string(kBounds[Below(std::size(kBounds))]);
+      power = Sign() + std::string(kBounds[Below(kBounds.size())]);
       break;
     case 1:
       power = std::to_string(-1074 - static_cast<long>(Below(20)));
@@ -250,8 +263,9 @@ std::string TokenGenerator::Divided() {
 }
 
 std::string TokenGenerator::SpecialWord() {
-  static constexpr std::string_view kWords[] = {"inf", "infinity", "nan", "infinit", "na", "nanx"};
-  std::string word(kWords[Below(std::size(kWords))]);
+  static constexpr auto kWords =
+      std::to_array<std::string_view>({"inf", "infinity", "nan", "infinit", "na", "nanx"});
+  std::string word(kWords[Below(kWords.size())]);
   for (char& c : word) {
     if (OneIn(2)) c = static_cast<char>(c - 'a' + 'A');
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -18,10 +19,13 @@ class TokenGenerator {
   std::string Next();
 
  private:
+  // A token of one shape, or nothing when the draw calls for a damaged one.
+  std::optional<std::string> Shaped();
   std::string Decimal();
   std::string LongDecimal();
   std::string Hexadecimal();
   std::string Halfway();
+  double LowerNeighbour();
   std::string Divided();
   std::string SpecialWord();
   std::string Underscored(std::string token);

@@ -3,10 +3,13 @@
 // word in any script or with malformed bytes), blanks, a number token from
 // the token generator, and something after it that must stay unread. For
 // comparing two builds of the program run by run.
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,10 +34,25 @@ class InputGenerator {
 
  private:
   std::string Blanks(std::size_t count) {
-    static constexpr std::string_view kBlanks[] = {
-        " ",      " ",      "\t",     "\n",     "\r\n",   "\r",     "\v",     "\f",     "\u0085",
-        "\u00A0", "\u1680", "\u2003", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
-    };
+    static constexpr auto kBlanks = std::to_array<std::string_view>({
+        " ",
+        " ",
+        "\t",
+        "\n",
+        "\r\n",
+        "\r",
+        "\v",
+        "\f",
+        "\u0085",
+        "\u00A0",
+        "\u1680",
+        "\u2003",
+        "\u2028",
+        "\u2029",
+        "\u202F",
+        "\u205F",
+        "\u3000",
+    });
     std::string blanks;
     for (std::size_t i = 0; i < count; ++i) blanks += Pick(kBlanks);
     if (OneIn(50)) blanks += std::string(70000 + Below(70000), ' ');  // across the first blocks
@@ -42,33 +60,23 @@ class InputGenerator {
   }
 
   std::string Word() {
-    static constexpr std::string_view kWords[] = {
-        "cos",
-        "sin",
-        "tng",
-        "ctng",
-        "cos",
-        "sin",
-        "tng",
-        "ctng",
-        "tan",
-        "COS",
-        "cosine",
+    static constexpr auto kWords = std::to_array<std::string_view>({
+        "cos", "sin", "tng", "ctng", "cos", "sin", "tng", "ctng", "tan", "COS", "cosine",
         "\u043A\u043E\u0441",  // Cyrillic
         "\xF0\x9F\x98\x80",    // an emoji
-        "\xEF\xBB\xBF"
-        "cos",           // a byte-order mark in front
-        "cos\xA0",       // a lone continuation byte
-        "\xE2\x82",      // a sequence cut short
-        "\xED\xA0\x80",  // a surrogate
-        "ctng\xC0\xAF",  // an overlong form
-    };
-    if (OneIn(40)) return std::string(100 + Below(200), 'w');
+        "\uFEFFcos",           // a byte-order mark in front
+        "cos\xA0",             // a lone continuation byte
+        "\xE2\x82",            // a sequence cut short
+        "\xED\xA0\x80",        // a surrogate
+        "ctng\xC0\xAF",        // an overlong form
+    });
+    // Braces would pick the initializer-list constructor: two characters.
+    if (OneIn(40)) return std::string(100 + Below(200), 'w');  // NOLINT(modernize-return-braced-init-list)
     return std::string(Pick(kWords));
   }
 
   std::string After() {
-    static constexpr std::string_view kAfter[] = {
+    static constexpr auto kAfter = std::to_array<std::string_view>({
         "",
         "\n",
         "\r\n",
@@ -79,19 +87,15 @@ class InputGenerator {
         ".5",
         "p",
         "e5",
-        "\xE2\x82"
-        "A rest",
+        "\xE2\x82\x41 rest",  // a sequence cut short by an A
         "\xE2\x80\xA8more",
         "\xF0\x9F\x98",
         "_1",
-    };
+    });
     return std::string(Pick(kAfter));
   }
 
-  template <std::size_t kCount>
-  std::string_view Pick(const std::string_view (&choices)[kCount]) {
-    return choices[Below(kCount)];
-  }
+  std::string_view Pick(std::span<const std::string_view> choices) { return choices[Below(choices.size())]; }
   std::size_t Below(std::size_t bound) {
     return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_);
   }
@@ -105,16 +109,19 @@ class InputGenerator {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s DIRECTORY [--seed S] [--count N]\n", argv[0]);
+    std::cerr << "usage: " << argv[0] << " DIRECTORY [--seed S] [--count N]\n";
     return 2;
   }
   const auto options = norvale::differential::ParseRunOptions(argc - 1, argv + 1, {20261216, 2000});
+  if (!options) return 2;
   std::filesystem::create_directories(argv[1]);
-  InputGenerator inputs(options.seed);
-  for (std::uint64_t i = 0; i < options.count; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/input-%05llu", static_cast<unsigned long long>(i));
-    std::ofstream(std::string(argv[1]) + name, std::ios::binary) << inputs.Next();
+  InputGenerator inputs(options->seed);
+  for (std::uint64_t i = 0; i < options->count; ++i) {
+    std::array<char, 32> name{};
+    const int length =
+        std::snprintf(name.data(), name.size(), "/input-%05llu", static_cast<unsigned long long>(i));
+    std::ofstream(argv[1] + std::string(name.data(), static_cast<std::size_t>(length)), std::ios::binary)
+        << inputs.Next();
   }
   return 0;
 }

@@ -33,8 +33,10 @@ std::string Lowercase(std::string_view text) {
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   std::size_t start = 0;
-  for (std::size_t at; (at = text.find(separator, start)) != text.npos; start = at + 1) {
+  for (std::size_t at = text.find(separator); at != std::string_view::npos;
+       at = text.find(separator, start)) {
     pieces.push_back(text.substr(start, at - start));
+    start = at + 1;
   }
   pieces.push_back(text.substr(start));
   return pieces;
@@ -45,7 +47,8 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
 bool UnderscoresAllowed(std::string_view unsigned_text, bool hex) {
   const std::vector<std::string_view> pieces = SplitAt(unsigned_text, '_');
   const auto digit = [&](char c) {
-    return hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c));
+    const auto byte = static_cast<unsigned char>(c);
+    return (hex ? std::isxdigit(byte) : std::isdigit(byte)) != 0;
   };
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
     const std::string_view before = pieces[i];
@@ -117,11 +120,11 @@ Converted<double> ConvertNumberByOracle(std::string_view text) {
   std::string body = WithoutUnderscores(unsigned_text.substr(hex ? 2 : 0));
 
   const std::size_t letter = body.find_first_of(hex ? "pP" : "eE");
-  if (hex && letter == body.npos) return kSyntax;
+  if (hex && letter == std::string::npos) return kSyntax;
   const std::string mantissa = body.substr(0, letter);
   if (!IsMantissa(mantissa, hex ? isxdigit : isdigit)) return kSyntax;
   long exponent = 0;
-  if (letter != body.npos) {
+  if (letter != std::string::npos) {
     const std::optional<long> clamped = ClampedExponent(std::string_view(body).substr(letter + 1));
     if (!clamped) return kSyntax;
     exponent = *clamped;
@@ -160,7 +163,7 @@ double ScaleByOracle(double f, std::int64_t n) {
 
 Converted<double> ConvertTokenByOracle(std::string_view token) {
   const std::size_t p = token.find('p');
-  const bool divided = p != token.npos && token.find_first_of("xX") == token.npos;
+  const bool divided = p != std::string_view::npos && token.find_first_of("xX") == std::string_view::npos;
   if (!divided) return ConvertNumberByOracle(token);
   const Converted<double> front = ConvertNumberByOracle(token.substr(0, p));
   if (front.failure != ConversionFailure::none) return front;

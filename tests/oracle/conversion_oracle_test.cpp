@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -15,13 +16,13 @@ constexpr auto kSyntax = ConversionFailure::syntax;
 constexpr auto kRange = ConversionFailure::range;
 
 struct Token {
-  const char* text;
-  double value;
+  const char* text = nullptr;
+  double value = 0;
   ConversionFailure failure = ConversionFailure::none;
 };
 
 TEST(ConversionOracle, GivesTheDocumentedResults) {
-  const Token kTokens[] = {
+  const auto kTokens = std::to_array<Token>({
       {"1_2.5e0_1", 125},
       {"-.5", -0.5},
       {"0X_1p0", 1},
@@ -56,7 +57,7 @@ TEST(ConversionOracle, GivesTheDocumentedResults) {
       {"1p", 0, kSyntax},
       {"1.2.3", 0, kSyntax},
       {"", 0, kSyntax},
-  };
+  });
   for (const Token& token : kTokens) {
     const Converted<double> result = ConvertTokenByOracle(token.text);
     EXPECT_EQ(result.failure, token.failure) << token.text;

@@ -1,5 +1,6 @@
 #include "tests/oracle/scan_model.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,24 @@ namespace {
 struct End {};
 struct Error {};
 using Character = std::variant<char32_t, End, Error>;
+
+// The bytes of the sequence that a lead byte of 0x80 or more starts, 0 for none.
+int SequenceLength(int lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// Whether byte fits as the continuation byte at index (from 1) behind lead.
+// The second byte's range keeps out overlong forms, surrogates and code
+// points above U+10FFFF.
+bool FitsAt(int lead, int index, int byte) {
+  if (index > 1) return byte >= 0x80 && byte <= 0xBF;
+  const int low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const int high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  return byte >= low && byte <= high;
+}
 
 // Characters decoded from a stream known in advance. The position is the next
 // byte to decode; bytes before `taken` were already taken from the stream.
@@ -38,7 +57,7 @@ class Model {
     pushed_back_ = true;
     --count_;
   }
-  std::size_t taken() const { return taken_; }
+  [[nodiscard]] std::size_t taken() const { return taken_; }
 
  private:
   // A byte, or -1 at the end, or -2 on an error.
@@ -62,21 +81,13 @@ class Model {
     if (lead == -2) return Error{};
     ++position_;
     if (lead < 0x80) return static_cast<char32_t>(lead);
-    const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                       : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                      : 0;
+    const int length = SequenceLength(lead);
     if (length == 0) return kReplacement;
-    // The second byte's range keeps out overlong forms, surrogates and
-    // code points above U+10FFFF.
-    const int low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    const int high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    char32_t code = static_cast<char32_t>(lead & (0xFF >> (length + 1)));
+    auto code = static_cast<char32_t>(lead & (0xFF >> (length + 1)));
     for (int i = 1; i < length; ++i) {
       const int next = Byte(position_ - 1 + static_cast<std::size_t>(i));
       if (next == -2) return Error{};
-      const bool fits = i == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
-      if (!fits) return kReplacement;  // the end of the stream included
+      if (!FitsAt(lead, i, next)) return kReplacement;  // the end of the stream included
       code = code << 6 | static_cast<char32_t>(next & 0x3F);
     }
     position_ += static_cast<std::size_t>(length - 1);
@@ -106,7 +117,7 @@ void AppendUtf8(std::string& text, char32_t c) {
     text += static_cast<char>(c);
     return;
   }
-  static constexpr unsigned char kLeads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+  static constexpr std::array<unsigned char, 5> kLeads = {0, 0, 0xC0, 0xE0, 0xF0};
   const int length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
   text += static_cast<char>(kLeads[length] | c >> (6 * (length - 1)));
   for (int shift = 6 * (length - 2); shift >= 0; shift -= 6)
@@ -117,7 +128,7 @@ void AppendUtf8(std::string& text, char32_t c) {
 Character SkipToOperand(Model& model) {
   for (;;) {
     const Character c = model.Read();
-    if (const char32_t* code = std::get_if<char32_t>(&c); code && IsWhiteSpace(*code)) continue;
+    if (const char32_t* code = std::get_if<char32_t>(&c); code != nullptr && IsWhiteSpace(*code)) continue;
     if (std::holds_alternative<char32_t>(c)) model.Unread();
     return c;
   }
@@ -133,8 +144,8 @@ class TokenReader {
     const Character c = model_.Read();
     if (std::holds_alternative<Error>(c)) failed_ = true;
     const char32_t* code = std::get_if<char32_t>(&c);
-    if (!code) return false;
-    if (*code < 0x80 && set.find(static_cast<char>(*code)) != set.npos) {
+    if (code == nullptr) return false;
+    if (*code < 0x80 && set.find(static_cast<char>(*code)) != std::string_view::npos) {
       token_ += static_cast<char>(*code);
       return true;
     }
@@ -145,8 +156,8 @@ class TokenReader {
     while (Accept(set)) {
     }
   }
-  bool failed() const { return failed_; }
-  const std::string& token() const { return token_; }
+  [[nodiscard]] bool failed() const { return failed_; }
+  [[nodiscard]] const std::string& token() const { return token_; }
 
  private:
   Model& model_;

@@ -4,24 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 namespace norvale::oracle {
 namespace {
 
 struct Reading {
-  const char* input;
-  const char* word;
+  const char* input = nullptr;
+  const char* word = nullptr;
   std::optional<double> x;
-  ScanFailure failure;
-  const char* unread;
+  ScanFailure failure{};
+  const char* unread = nullptr;
   std::optional<std::size_t> error_at = std::nullopt;
   std::int64_t char_limit = std::int64_t{1} << 30;
 };
 
 TEST(ScanModel, GivesTheDocumentedOutcomes) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
-  const Reading kReadings[] = {
+  const auto kReadings = std::to_array<Reading>({
       {"cos 60\n", "cos", 60, ScanFailure::none, ""},
       {"  sin\n\n45\n", "sin", 45, ScanFailure::none, ""},
       {"cos 60 tng 45", "cos", 60, ScanFailure::none, "tng 45"},
@@ -62,7 +63,7 @@ TEST(ScanModel, GivesTheDocumentedOutcomes) {
        std::nullopt, 2},
       {"cos 6012", "cos", 60, ScanFailure::none, "12", std::nullopt, 6},
       {"cos 60 x", "cos", 60, ScanFailure::none, "x", std::nullopt, 7},
-  };
+  });
   for (const Reading& reading : kReadings) {
     const std::string_view input = reading.input;
     const ScanPrediction prediction = PredictScan(input, reading.error_at, reading.char_limit);

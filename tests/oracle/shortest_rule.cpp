@@ -63,7 +63,7 @@ Parsed ParsePlainForm(bool negative, std::string_view text) {
   if (whole.empty() || x > 5) return "plain form for an exponent above 5";
   if (point == text.size()) {
     const std::size_t last = whole.find_last_not_of('0');
-    return FromDigits(negative, whole.substr(0, last == whole.npos ? 0 : last + 1), x);
+    return FromDigits(negative, whole.substr(0, last == std::string_view::npos ? 0 : last + 1), x);
   }
   const std::string_view fraction = text.substr(point + 1);
   if (fraction.empty()) return "point without digits behind it";
@@ -76,7 +76,7 @@ Parsed ParseLayout(std::string_view text) {
   const bool negative = text.starts_with("-");
   if (negative) text.remove_prefix(1);
   const std::size_t e = text.find('e');
-  if (e == text.npos) return ParsePlainForm(negative, text);
+  if (e == std::string_view::npos) return ParsePlainForm(negative, text);
   return ParseExponentForm(negative, text.substr(0, e), text.substr(e + 1));
 }
 
@@ -124,12 +124,12 @@ bool ShortestRule::Inside(std::uint64_t c, long k, const Interval& interval) {
 }
 
 std::string ShortestRule::CheckDigits(double magnitude, std::uint64_t digits, int count, int exponent) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const int biased = static_cast<int>(bits >> 52);
-  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (biased ? std::uint64_t{1} << 52 : 0);
-  const long q = biased ? biased - 1075 : -1074;
+  const std::uint64_t m =
+      (bits & ((std::uint64_t{1} << 52) - 1)) | (biased != 0 ? std::uint64_t{1} << 52 : 0);
+  const long q = biased != 0 ? biased - 1075 : -1074;
   const Binary value{m, q};
-  const Binary doubled{m, q + 1};
   // The reading interval runs between the midpoints to the neighbours; below
   // a power of two the lower neighbour is twice as close.
   const bool narrow_below = m == std::uint64_t{1} << 52 && biased > 1;
@@ -139,26 +139,32 @@ std::string ShortestRule::CheckDigits(double magnitude, std::uint64_t digits, in
   const long k = exponent - count + 1;  // the power of ten of the last digit
   if (k < -kMaxPowerOfFive + 1 || k > kMaxPowerOfFive - 1) return "exponent out of range";
   if (!Inside(digits, k, interval)) return "does not read back to the same double";
+  std::string error = CheckNearer(digits, k, value, interval);
+  if (error.empty() && count > 1) error = CheckShorter(digits, k, value, interval);
+  return error;
+}
 
+// Of the two strings of this length around the value, the digits are the
+// nearer one, ties to the even last digit.
+std::string ShortestRule::CheckNearer(std::uint64_t digits, long k, Binary value, const Interval& interval) {
   const int side = -Compare(digits, k, value);  // where the value lies from the digits
-  if (side != 0) {
-    const std::uint64_t other = side > 0 ? digits + 1 : digits - 1;
-    if (Compare(other, k, value) * side < 0) return "not one of the two strings next to the value";
-    if (Inside(other, k, interval)) {
-      const int midpoint = Compare(digits + other, k, doubled) * side;
-      if (midpoint < 0 || (midpoint == 0 && digits % 2 != 0))
-        return "the other string of its length is nearer";
-    }
-  }
+  if (side == 0) return "";
+  const std::uint64_t other = side > 0 ? digits + 1 : digits - 1;
+  if (Compare(other, k, value) * side < 0) return "not one of the two strings next to the value";
+  if (!Inside(other, k, interval)) return "";
+  const int midpoint = Compare(digits + other, k, Binary{value.b, value.e + 1}) * side;
+  if (midpoint < 0 || (midpoint == 0 && digits % 2 != 0)) return "the other string of its length is nearer";
+  return "";
+}
 
-  if (count > 1) {
-    const std::uint64_t below = digits / 10;
-    if (Compare(below, k + 1, value) > 0 || Compare(below + 1, k + 1, value) < 0) {
-      return "shorter neighbours do not enclose the value";
-    }
-    if (Inside(below, k + 1, interval) || Inside(below + 1, k + 1, interval)) {
-      return "a string with fewer digits reads back too";
-    }
+// No string with one digit fewer reads back to the value.
+std::string ShortestRule::CheckShorter(std::uint64_t digits, long k, Binary value, const Interval& interval) {
+  const std::uint64_t below = digits / 10;
+  if (Compare(below, k + 1, value) > 0 || Compare(below + 1, k + 1, value) < 0) {
+    return "shorter neighbours do not enclose the value";
+  }
+  if (Inside(below, k + 1, interval) || Inside(below + 1, k + 1, interval)) {
+    return "a string with fewer digits reads back too";
   }
   return "";
 }
@@ -169,7 +175,7 @@ std::string ShortestRule::Check(double value, std::string_view text) {
   }
   const Parsed parsed = ParseLayout(text);
   if (const std::string* error = std::get_if<std::string>(&parsed)) return "layout: " + *error;
-  const Decimal& decimal = std::get<Decimal>(parsed);
+  const auto& decimal = std::get<Decimal>(parsed);
   if (decimal.negative != std::signbit(value)) return "sign";
   return CheckDigits(std::fabs(value), decimal.digits, decimal.count, decimal.exponent);
 }

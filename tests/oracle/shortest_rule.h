@@ -2,6 +2,7 @@
 
 #include <gmp.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,11 +40,13 @@ class ShortestRule {
   int Compare(std::uint64_t c, long k, Binary binary);
   bool Inside(std::uint64_t c, long k, const Interval& interval);
   std::string CheckDigits(double magnitude, std::uint64_t digits, int count, int exponent);
+  std::string CheckNearer(std::uint64_t digits, long k, Binary value, const Interval& interval);
+  std::string CheckShorter(std::uint64_t digits, long k, Binary value, const Interval& interval);
 
   static constexpr int kMaxPowerOfFive = 360;
-  mpz_t powers_of_five_[kMaxPowerOfFive + 1];
-  mpz_t left_;
-  mpz_t right_;
+  std::array<mpz_t, kMaxPowerOfFive + 1> powers_of_five_{};
+  mpz_t left_{};
+  mpz_t right_{};
 };
 
 }  // namespace norvale::oracle

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +17,7 @@ struct Text {
 };
 
 TEST(ShortestRule, AcceptsTheTextsTheRuleGives) {
-  const Text kRight[] = {
+  const auto kRight = std::to_array<Text>({
       {0.1 + 0.2, "0.30000000000000004"},
       {1e23, "1e+23"},
       {std::nextafter(1e23, 1e24), "1.0000000000000001e+23"},
@@ -36,13 +37,13 @@ TEST(ShortestRule, AcceptsTheTextsTheRuleGives) {
       {-0.0, "-0"},
       {std::numeric_limits<double>::quiet_NaN(), "NaN"},
       {-std::numeric_limits<double>::infinity(), "-Inf"},
-  };
+  });
   ShortestRule rule;
   for (const Text& right : kRight) EXPECT_EQ(rule.Check(right.value, right.text), "") << right.text;
 }
 
 TEST(ShortestRule, RefusesEveryKindOfWrongText) {
-  const Text kWrong[] = {
+  const auto kWrong = std::to_array<Text>({
       {0.1 + 0.2, "0.3"},                         // another double
       {0.1 + 0.2, "0.30000000000000003"},         // reads back, but ...04 is nearer
       {0x1p50 + 0.25, "1.1258999068426243e+15"},  // tie, odd last digit
@@ -63,7 +64,7 @@ TEST(ShortestRule, RefusesEveryKindOfWrongText) {
       {-0.0, "0"},
       {std::numeric_limits<double>::quiet_NaN(), "-NaN"},
       {std::numeric_limits<double>::infinity(), "Inf"},
-  };
+  });
   ShortestRule rule;
   for (const Text& wrong : kWrong) EXPECT_NE(rule.Check(wrong.value, wrong.text), "") << wrong.text;
 }

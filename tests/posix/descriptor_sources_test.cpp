@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -42,11 +43,11 @@ struct Ends {
 };
 
 Ends Open(Kind kind) {
-  int fds[2] = {-1, -1};
+  std::array<int, 2> fds = {-1, -1};
   if (kind == Kind::pipe) {
-    EXPECT_EQ(::pipe(fds), 0);
+    EXPECT_EQ(::pipe(fds.data()), 0);
   } else if (kind == Kind::socket) {
-    EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds.data()), 0);
   } else {
     fds[0] = fds[1] = ::memfd_create("input", 0);
   }
@@ -69,25 +70,24 @@ struct Case {
   std::string rest;         // left in the descriptor
 };
 
-// Octal escapes end after three digits: \240 and 60 are two things.
-const Case kCases[] = {
-    {"cos 60 tng 45", "cos", 60, "tng 45"},
-    {"sin -30\r\nnext", "sin", -30, "\nnext"},
-    {"cos\302\24060\302\240rest", "cos", 60, "rest"},                  // no-break space, two bytes
-    {"\343\200\200sin\342\200\250-30\342\200\251z", "sin", -30, "z"},  // three-byte blanks
-    {"cos 7\342\202A rest", "cos", 7, " rest"},                        // a malformed sequence ends it
-    {"cos 7\360\237\230A rest", "cos", 7, " rest"},                    // three bytes held
-    {"cos infinity", "cos", INFINITY, "inity"},
-    {"tng 0x1.8p1_0/", "tng", 1536, ""},
-    {"ctng 1.5p3;", "ctng", 12, ""},
-    {"cos 1e400 x", "cos", std::nullopt, "x"},
-    {"cos\24060", "cos\357\277\27560", std::nullopt, ""},
-};
-
 class ByteSources : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(ByteSources, LeaveExactlyTheUnusedBytesWhereverTheBlocksEnd) {
-  for (const Case& c : kCases) {
+  // Octal escapes end after three digits: \240 and 60 are two things.
+  const auto cases = std::to_array<Case>({
+      {"cos 60 tng 45", "cos", 60, "tng 45"},
+      {"sin -30\r\nnext", "sin", -30, "\nnext"},
+      {"cos\302\24060\302\240rest", "cos", 60, "rest"},                  // no-break space, two bytes
+      {"\343\200\200sin\342\200\250-30\342\200\251z", "sin", -30, "z"},  // three-byte blanks
+      {"cos 7\342\202A rest", "cos", 7, " rest"},                        // a malformed sequence ends it
+      {"cos 7\360\237\230A rest", "cos", 7, " rest"},                    // three bytes held
+      {"cos infinity", "cos", INFINITY, "inity"},
+      {"tng 0x1.8p1_0/", "tng", 1536, ""},
+      {"ctng 1.5p3;", "ctng", 12, ""},
+      {"cos 1e400 x", "cos", std::nullopt, "x"},
+      {"cos\24060", "cos\357\277\27560", std::nullopt, ""},
+  });
+  for (const Case& c : cases) {
     for (const std::size_t block_limit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 64, 1 << 20}) {
       SCOPED_TRACE(c.input + ", blocks of " + std::to_string(block_limit));
       const int fd = Holding(GetParam(), c.input);

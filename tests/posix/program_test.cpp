@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -49,8 +50,8 @@ int OpenInput(Input kind, const std::string& bytes, std::thread& writer) {
     ::lseek(fd, 0, SEEK_SET);
     return fd;
   }
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return -1;  // the program must not hold the writing end
+  std::array<int, 2> fds{};
+  if (::pipe2(fds.data(), O_CLOEXEC) != 0) return -1;  // the program must not hold the writing end
   writer = std::thread([fd = fds[1], &bytes] {
     WriteAll(fd, bytes);
     ::close(fd);
@@ -62,7 +63,7 @@ int OpenInput(Input kind, const std::string& bytes, std::thread& writer) {
 pid_t Start(int input, int output) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    std::signal(SIGPIPE, SIG_DFL);  // the program must look after that itself
+    if (std::signal(SIGPIPE, SIG_DFL) == SIG_ERR) ::_exit(127);  // the program must look after that itself
     if (input >= 0)
       ::dup2(input, STDIN_FILENO);
     else
@@ -81,9 +82,9 @@ ProgramRun RunNorvale(const std::string& input, Input input_kind = Input::file,
                       Output output_kind = Output::pipe) {
   std::thread writer;
   const int in = input_kind == Input::closed ? -1 : OpenInput(input_kind, input, writer);
-  int out[2] = {-1, -1};
+  std::array<int, 2> out = {-1, -1};
   if (output_kind == Output::pipe || output_kind == Output::no_reader) {
-    if (::pipe(out) != 0) return {};
+    if (::pipe(out.data()) != 0) return {};
   }
   if (output_kind == Output::no_reader) ::close(out[0]);
   if (output_kind == Output::full) out[1] = ::open("/dev/full", O_WRONLY);
@@ -106,73 +107,73 @@ ProgramRun RunNorvale(const std::string& input, Input input_kind = Input::file,
 
 bool ExitedWithZero(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
-const std::string kGreeting =
+constexpr std::string_view kGreeting =
     "Welcome to Norvale system! You can calculate here: cos, sin, tng and ctng.\n"
     "Select a function, press space and enter an angle degree: \n";
-const std::string kClosing = "Your calculation is completed. Thanks for using my services! Zelvaro\n";
-const std::string kUnrecognised =
-    kGreeting +
-    "No proper function is selected. Please start again and choose from cos, sin, tng or ctng.\n" + kClosing;
-const std::string kCos60 = kGreeting +
-                           "The angle degree to which you want to obtain cosinus is: 60\n"
-                           "The angle radian to which you want to obtain cosinus is: 1.0471975511965976\n"
-                           "The cos value is:\n"
-                           "0.5000000000000001\n" +
-                           kClosing;
+constexpr std::string_view kClosing =
+    "Your calculation is completed. Thanks for using my services! Zelvaro\n";
+constexpr std::string_view kUnrecognisedLine =
+    "No proper function is selected. Please start again and choose from cos, sin, tng or ctng.\n";
+constexpr std::string_view kCos60Lines =
+    "The angle degree to which you want to obtain cosinus is: 60\n"
+    "The angle radian to which you want to obtain cosinus is: 1.0471975511965976\n"
+    "The cos value is:\n"
+    "0.5000000000000001\n";
+
+// The whole output of a run, around the lines its question gets.
+std::string Dialogue(std::string_view lines) {
+  std::string output(kGreeting);
+  output += lines;
+  output += kClosing;
+  return output;
+}
 
 TEST(Program, AnswersCos60) {
   const ProgramRun run = RunNorvale("cos 60\n");
-  EXPECT_EQ(run.output, kCos60);
+  EXPECT_EQ(run.output, Dialogue(kCos60Lines));
   EXPECT_TRUE(ExitedWithZero(run.status));
 }
 
 TEST(Program, AnswersCtng20) {
   EXPECT_EQ(RunNorvale("ctng 20").output,
-            kGreeting +
-                "The angle degree to which you want to obtain cotangens is: 20\n"
-                "The angle radian to which you want to obtain cotangens is: "
-                "0.3490658503988659\n"
-                "The ctng value is:\n"
-                "2.7474774194546225\n" +
-                kClosing);
+            Dialogue("The angle degree to which you want to obtain cotangens is: 20\n"
+                     "The angle radian to which you want to obtain cotangens is: "
+                     "0.3490658503988659\n"
+                     "The ctng value is:\n"
+                     "2.7474774194546225\n"));
 }
 
 TEST(Program, RunsTheCalculationOnZeroWhenNoNumberFollows) {
   for (const char* input : {"sin", "sin\n", "sin abc"}) {
-    EXPECT_EQ(RunNorvale(input).output, kGreeting +
-                                            "The angle degree to which you want to obtain sinus is: 0\n"
-                                            "The angle radian to which you want to obtain sinus is: 0\n"
-                                            "The sin value is:\n"
-                                            "0\n" +
-                                            kClosing)
+    EXPECT_EQ(RunNorvale(input).output, Dialogue("The angle degree to which you want to obtain sinus is: 0\n"
+                                                 "The angle radian to which you want to obtain sinus is: 0\n"
+                                                 "The sin value is:\n"
+                                                 "0\n"))
         << input;
   }
 }
 
 TEST(Program, ShowsTheTangentJustBelowAPoleInExponentForm) {
-  EXPECT_EQ(RunNorvale("tng 90").output, kGreeting +
-                                             "The angle degree to which you want to obtain tangens is: 90\n"
-                                             "The angle radian to which you want to obtain tangens is: "
-                                             "1.5707963267948966\n"
-                                             "The tng value is:\n"
-                                             "1.633123935319537e+16\n" +
-                                             kClosing);
+  EXPECT_EQ(RunNorvale("tng 90").output,
+            Dialogue("The angle degree to which you want to obtain tangens is: 90\n"
+                     "The angle radian to which you want to obtain tangens is: "
+                     "1.5707963267948966\n"
+                     "The tng value is:\n"
+                     "1.633123935319537e+16\n"));
 }
 
 TEST(Program, ShowsInfinityAndNaN) {
   EXPECT_EQ(RunNorvale("tng -inf").output,
-            kGreeting +
-                "The angle degree to which you want to obtain tangens is: -Inf\n"
-                "The angle radian to which you want to obtain tangens is: -Inf\n"
-                "The tng value is:\n"
-                "NaN\n" +
-                kClosing);
+            Dialogue("The angle degree to which you want to obtain tangens is: -Inf\n"
+                     "The angle radian to which you want to obtain tangens is: -Inf\n"
+                     "The tng value is:\n"
+                     "NaN\n"));
 }
 
 TEST(Program, AnswersAnyOtherWordWithTheMessage) {
   for (const char* input : {"tan 45", "COS 60", "cos60", "cosine 60", "", " \n\n", "\240cos 60"}) {
     const ProgramRun run = RunNorvale(input);
-    EXPECT_EQ(run.output, kUnrecognised) << input;
+    EXPECT_EQ(run.output, Dialogue(kUnrecognisedLine)) << input;
     EXPECT_TRUE(ExitedWithZero(run.status)) << input;
   }
 }
@@ -180,7 +181,7 @@ TEST(Program, AnswersAnyOtherWordWithTheMessage) {
 TEST(Program, ReadsOnlyOneQuestionAndLeavesTheRestUnread) {
   for (const Input kind : {Input::file, Input::pipe}) {
     const ProgramRun first = RunNorvale("cos 60 sin 30", kind);
-    EXPECT_EQ(first.output, kCos60);
+    EXPECT_EQ(first.output, Dialogue(kCos60Lines));
     EXPECT_EQ(first.unread, "sin 30");
     EXPECT_EQ(RunNorvale("cos 60 tng 45\n", kind).unread, "tng 45\n");
     EXPECT_EQ(RunNorvale("cos\r\n60\r\n", kind).unread, "\n");
@@ -199,7 +200,7 @@ TEST(Program, ExitsWithZeroWhenStandardOutputFails) {
 TEST(Program, TreatsAnUnreadableStandardInputAsNoWord) {
   for (const Input kind : {Input::closed, Input::directory}) {
     const ProgramRun run = RunNorvale("", kind);
-    EXPECT_EQ(run.output, kUnrecognised);
+    EXPECT_EQ(run.output, Dialogue(kUnrecognisedLine));
     EXPECT_TRUE(ExitedWithZero(run.status));
   }
 }
@@ -207,13 +208,14 @@ TEST(Program, TreatsAnUnreadableStandardInputAsNoWord) {
 // The greeting and the prompt must be out while the program waits for input,
 // also when someone made standard input non-blocking: then it waits by poll.
 TEST(Program, PromptsBeforeWaitingForInput) {
-  std::signal(SIGPIPE, SIG_IGN);  // a program that gave up early fails the test, not the test run
+  // A program that gave up early fails the test, not the test run.
+  ASSERT_NE(std::signal(SIGPIPE, SIG_IGN), SIG_ERR);
   for (const bool non_blocking : {false, true}) {
     SCOPED_TRACE(non_blocking ? "non-blocking input" : "blocking input");
-    int in[2];
-    int out[2];
-    ASSERT_EQ(::pipe2(in, O_CLOEXEC), 0);
-    ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    std::array<int, 2> in{};
+    std::array<int, 2> out{};
+    ASSERT_EQ(::pipe2(in.data(), O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(out.data(), O_CLOEXEC), 0);
     if (non_blocking) ::fcntl(in[0], F_SETFL, O_NONBLOCK);
     const pid_t pid = Start(in[0], out[1]);
     ::close(in[0]);
@@ -222,10 +224,10 @@ TEST(Program, PromptsBeforeWaitingForInput) {
     std::string seen;
     pollfd ready{out[0], POLLIN, 0};
     while (seen.size() < kGreeting.size() && ::poll(&ready, 1, 10000) == 1) {
-      char buffer[256];
-      const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+      std::array<char, 256> buffer{};
+      const ssize_t n = ::read(out[0], buffer.data(), buffer.size());
       if (n <= 0) break;
-      seen.append(buffer, static_cast<std::size_t>(n));
+      seen.append(buffer.data(), static_cast<std::size_t>(n));
     }
     EXPECT_EQ(seen, kGreeting);
 
@@ -237,12 +239,10 @@ TEST(Program, PromptsBeforeWaitingForInput) {
     ::close(out[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    EXPECT_EQ(seen, kGreeting +
-                        "The angle degree to which you want to obtain sinus is: 30\n"
-                        "The angle radian to which you want to obtain sinus is: 0.5235987755982988\n"
-                        "The sin value is:\n"
-                        "0.49999999999999994\n" +
-                        kClosing);
+    EXPECT_EQ(seen, Dialogue("The angle degree to which you want to obtain sinus is: 30\n"
+                             "The angle radian to which you want to obtain sinus is: 0.5235987755982988\n"
+                             "The sin value is:\n"
+                             "0.49999999999999994\n"));
     EXPECT_TRUE(ExitedWithZero(status));
   }
 }
@@ -250,8 +250,8 @@ TEST(Program, PromptsBeforeWaitingForInput) {
 // A non-blocking standard output that is full for now is waited for: every
 // line goes out, whole and in order, once the reader makes room.
 TEST(Program, WaitsForANonBlockingOutputToMakeRoom) {
-  int out[2];
-  ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+  std::array<int, 2> out{};
+  ASSERT_EQ(::pipe2(out.data(), O_CLOEXEC), 0);
   ::fcntl(out[1], F_SETFL, O_NONBLOCK);
   const std::string filler(static_cast<std::size_t>(::fcntl(out[1], F_GETPIPE_SZ)), 'f');
   ASSERT_TRUE(WriteAll(out[1], filler));
@@ -266,7 +266,7 @@ TEST(Program, WaitsForANonBlockingOutputToMakeRoom) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   EXPECT_EQ(seen.substr(0, filler.size()), filler);
-  EXPECT_EQ(seen.substr(std::min(filler.size(), seen.size())), kCos60);
+  EXPECT_EQ(seen.substr(std::min(filler.size(), seen.size())), Dialogue(kCos60Lines));
   EXPECT_TRUE(ExitedWithZero(status));
 }
 
@@ -280,11 +280,11 @@ TEST(Program, LeavesTheSameRestWhereverTheBlocksOfALargeInputEnd) {
     std::string degrees;
     std::string unread;
   };
-  const Ending endings[] = {
+  const auto endings = std::to_array<Ending>({
       {"60 rest", 2, "60", "rest"},
       {"60\342\200\250rest", 2, "60", "rest"},  // line separator
       {"7\342\202A rest", 1, "7", " rest"},     // taken up to the byte that broke it
-  };
+  });
   for (const Input kind : {Input::file, Input::pipe}) {
     for (const std::size_t boundary : {std::size_t{1} << 16, std::size_t{1} << 17}) {
       for (const Ending& ending : endings) {
@@ -304,42 +304,56 @@ TEST(Program, LeavesTheSameRestWhereverTheBlocksOfALargeInputEnd) {
 }
 
 // One reading takes at most 2^30 characters, and through a pipe that is now
-// quick: the number ends at the limit, and what follows stays in the pipe.
+// quick in every script: the input ends at the limit, and what follows stays
+// in the pipe.
 TEST(Program, ReadsUpToTheCharacterLimitAndNoFurther) {
   constexpr std::size_t kLimit = std::size_t{1} << 30;
-  int in[2];
-  int out[2];
-  ASSERT_EQ(::pipe2(in, O_CLOEXEC), 0);
-  ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
-  std::thread writer([fd = in[1]] {
-    const std::string digits(std::size_t{1} << 20, '7');
-    WriteAll(fd, "cos ");
-    for (std::size_t left = kLimit - 4; left > 0;) {
-      const std::size_t piece = std::min(left, digits.size());
-      WriteAll(fd, std::string_view(digits).substr(0, piece));
-      left -= piece;
-    }
-    WriteAll(fd, "9 rest");
-    ::close(fd);
+  struct LongInput {
+    std::string name;
+    std::string first;  // ASCII
+    std::string piece;  // one character, repeated up to the limit
+    std::string lines;
+  };
+  const auto inputs = std::to_array<LongInput>({
+      // 2^30 - 4 sevens overflow a double: the angle stays 0.
+      {"digits", "cos ", "7",
+       "The angle degree to which you want to obtain cosinus is: 0\n"
+       "The angle radian to which you want to obtain cosinus is: 0\n"
+       "The cos value is:\n"
+       "1\n"},
+      {"two-byte word (2 GiB)", "", "\u0436", std::string(kUnrecognisedLine)},
   });
-  const pid_t pid = Start(in[0], out[1]);
-  ::close(out[1]);
-  const std::string seen = ReadAll(out[0]);
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  const std::string unread = ReadAll(in[0]);
-  ::close(in[0]);
-  writer.join();
-  // 2^30 - 4 sevens overflow a double: the angle stays 0.
-  EXPECT_EQ(seen, kGreeting +
-                      "The angle degree to which you want to obtain cosinus is: 0\n"
-                      "The angle radian to which you want to obtain cosinus is: 0\n"
-                      "The cos value is:\n"
-                      "1\n" +
-                      kClosing);
-  EXPECT_EQ(unread, "9 rest");
-  EXPECT_TRUE(ExitedWithZero(status));
+  for (const LongInput& input : inputs) {
+    SCOPED_TRACE(input.name);
+    std::array<int, 2> in{};
+    std::array<int, 2> out{};
+    ASSERT_EQ(::pipe2(in.data(), O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(out.data(), O_CLOEXEC), 0);
+    std::thread writer([fd = in[1], &input] {
+      std::string pieces;
+      for (std::size_t i = 0; i < (std::size_t{1} << 20); ++i) pieces += input.piece;
+      WriteAll(fd, input.first);
+      for (std::size_t left = kLimit - input.first.size(); left > 0;) {
+        const std::size_t count = std::min<std::size_t>(left, std::size_t{1} << 20);
+        WriteAll(fd, std::string_view(pieces).substr(0, count * input.piece.size()));
+        left -= count;
+      }
+      WriteAll(fd, input.piece + " rest");
+      ::close(fd);
+    });
+    const pid_t pid = Start(in[0], out[1]);
+    ::close(out[1]);
+    const std::string seen = ReadAll(out[0]);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const std::string unread = ReadAll(in[0]);
+    ::close(in[0]);
+    writer.join();
+    EXPECT_EQ(seen, Dialogue(input.lines));
+    EXPECT_EQ(unread, input.piece + " rest");
+    EXPECT_TRUE(ExitedWithZero(status));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -34,24 +35,24 @@ WriteResult PrintLineTo(int fd, std::initializer_list<Operand> operands) {
 
 TEST(PrintLine, HandsTheWholeLineOverInOneWrite) {
   // A sequenced-packet socket keeps each write a message of its own.
-  int sockets[2];
-  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets), 0);
+  std::array<int, 2> sockets{};
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets.data()), 0);
   const WriteResult result =
       PrintLineTo(sockets[0], {"The angle degree to which you want to obtain sinus is:", 30.0});
   EXPECT_EQ(result.written, 58u);
   EXPECT_EQ(result.error, 0);
-  char message[256];
-  const ssize_t n = ::recv(sockets[1], message, sizeof message, MSG_DONTWAIT);
-  EXPECT_EQ(std::string(message, static_cast<std::size_t>(std::max<ssize_t>(n, 0))),
+  std::array<char, 256> message{};
+  const ssize_t n = ::recv(sockets[1], message.data(), message.size(), MSG_DONTWAIT);
+  EXPECT_EQ(std::string(message.data(), static_cast<std::size_t>(std::max<ssize_t>(n, 0))),
             "The angle degree to which you want to obtain sinus is: 30\n");
   ::close(sockets[0]);
   ::close(sockets[1]);
 }
 
 TEST(PrintLine, ReportsAnOutputThatCannotBeWritten) {
-  std::signal(SIGPIPE, SIG_IGN);
-  int no_reader[2];
-  ASSERT_EQ(::pipe(no_reader), 0);
+  ASSERT_NE(std::signal(SIGPIPE, SIG_IGN), SIG_ERR);
+  std::array<int, 2> no_reader{};
+  ASSERT_EQ(::pipe(no_reader.data()), 0);
   ::close(no_reader[0]);
   const int full = ::open("/dev/full", O_WRONLY);
 
@@ -71,8 +72,8 @@ TEST(PrintLine, ReportsAnOutputThatCannotBeWritten) {
 // A non-blocking output that is full for now is waited for, never given up:
 // the line goes out whole once the reader makes room.
 TEST(WriteWhole, WaitsWhileANonBlockingOutputIsFull) {
-  int pipe_fds[2];
-  ASSERT_EQ(::pipe(pipe_fds), 0);
+  std::array<int, 2> pipe_fds{};
+  ASSERT_EQ(::pipe(pipe_fds.data()), 0);
   ::fcntl(pipe_fds[1], F_SETFL, O_NONBLOCK);
   const auto capacity = static_cast<std::size_t>(::fcntl(pipe_fds[1], F_GETPIPE_SZ));
   const std::string line(capacity + 100, 'x');

@@ -50,8 +50,10 @@ class ByteFeed final : public ByteSource {
     stopped_ = false;  // a new reading may start here
   }
 
-  std::string Unread() const { return bytes.substr(position); }
+  [[nodiscard]] std::string Unread() const { return bytes.substr(position); }
 
+  // The fake's record, open to the tests that set it up and read it.
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes)
   std::string bytes;
   std::optional<std::size_t> error_at;
   std::size_t position = 0;  // bytes taken from the stream, once given back
@@ -61,6 +63,7 @@ class ByteFeed final : public ByteSource {
   bool asked_after_end_or_error = false;
   bool asked_for_an_unused_block = false;
   bool gave_back_more_than_delivered = false;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
 
  private:
   std::size_t block_size_;

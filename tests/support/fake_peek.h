@@ -31,7 +31,7 @@ struct FakeStream {
   bool asked_after_end_or_error = false;
   bool took_more_than_shown = false;
 
-  std::string Unread() const { return bytes.substr(consumed); }
+  [[nodiscard]] std::string Unread() const { return bytes.substr(consumed); }
 };
 
 // A stream in memory that a PeekingSource looks at: each look shows what is
@@ -60,7 +60,7 @@ class FakePeek final : public PeekStrategy {
     return {{BlockRead::Kind::bytes, taken + count}, taken};
   }
 
-  void Take(std::size_t count, std::span<unsigned char>) override {
+  void Take(std::size_t count, std::span<unsigned char> /*scratch*/) override {
     if (count > stream_.shown) stream_.took_more_than_shown = true;
     stream_.consumed += std::min(count, stream_.shown);
     stream_.shown = 0;
@@ -84,7 +84,7 @@ class FakePeek final : public PeekStrategy {
   }
 
   // Bytes waiting ahead of the next one, up to the error.
-  std::size_t Available() const {
+  [[nodiscard]] std::size_t Available() const {
     const std::size_t last =
         behaviour_.error_at ? std::min(*behaviour_.error_at, stream_.bytes.size()) : stream_.bytes.size();
     return last > stream_.consumed ? last - stream_.consumed : 0;

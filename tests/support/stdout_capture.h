@@ -12,11 +12,12 @@ class StdoutCapture {
   StdoutCapture();
   StdoutCapture(const StdoutCapture&) = delete;
   StdoutCapture& operator=(const StdoutCapture&) = delete;
-  std::string Finish();
+  ~StdoutCapture() = default;
+  [[nodiscard]] std::string Finish() const;
 
  private:
-  std::intptr_t saved_;     // the standard output to restore
-  std::intptr_t read_end_;  // of the pipe
+  std::intptr_t saved_;          // the standard output to restore
+  std::intptr_t read_end_ = -1;  // of the pipe; -1, an invalid handle on either platform, for none
 };
 
 }  // namespace norvale::testing

@@ -19,10 +19,12 @@ namespace {
 
 HANDLE Console() { return ::GetStdHandle(STD_INPUT_HANDLE); }
 
+// Win32 keeps an input record's event in a union; EventType says which.
+// NOLINTBEGIN(cppcoreguidelines-pro-type-union-access)
 INPUT_RECORD Key(wchar_t unit, bool down) {
   INPUT_RECORD record{};
   record.EventType = KEY_EVENT;
-  record.Event.KeyEvent.bKeyDown = down;
+  record.Event.KeyEvent.bKeyDown = down ? TRUE : FALSE;
   record.Event.KeyEvent.wRepeatCount = 1;
   record.Event.KeyEvent.uChar.UnicodeChar = unit;
   if (unit == L'\r') record.Event.KeyEvent.wVirtualKeyCode = VK_RETURN;
@@ -32,6 +34,7 @@ INPUT_RECORD Key(wchar_t unit, bool down) {
   }
   return record;
 }
+// NOLINTEND(cppcoreguidelines-pro-type-union-access)
 
 // Types the UTF-16 units, each key pressed and released; \r is Enter.
 void Type(std::u16string_view units) {
@@ -49,7 +52,7 @@ void Type(std::u16string_view units) {
 // or up to its end.
 std::string ReadLine(ByteSource& source) {
   std::string bytes;
-  std::array<unsigned char, 4096> block;
+  std::array<unsigned char, 4096> block{};
   while (bytes.empty() || bytes.back() != '\n') {
     const BlockRead read = source.Read(block);
     if (read.kind != BlockRead::Kind::bytes) break;
@@ -73,7 +76,7 @@ TEST_F(ConsoleSource, DeliversTypedTextAsUtf8) {
     std::u16string typed;
     std::string bytes;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"ASCII", u"cos 60\r", "cos 60\r\n"},
       {"a Cyrillic letter and an ideographic space", u"\u0436\u300060\r",
        "\xD0\xB6\xE3\x80\x80"
@@ -90,7 +93,7 @@ TEST_F(ConsoleSource, DeliversTypedTextAsUtf8) {
        u"b\r",
        "a\x1A"
        "b\r\n"},
-  };
+  });
   for (const Case& c : cases) {
     Type(c.typed);
     EXPECT_EQ(ReadLine(*OpenConsoleSource(Console())), c.bytes) << c.what;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -15,21 +16,28 @@ namespace {
 
 using norvale::testing::PipeEnds;
 
-const std::string kGreeting =
+constexpr std::string_view kGreeting =
     "Welcome to Norvale system! You can calculate here: cos, sin, tng and ctng.\n"
     "Select a function, press space and enter an angle degree: \n";
-const std::string kClosing = "Your calculation is completed. Thanks for using my services! Zelvaro\n";
-const std::string kUnrecognised =
-    kGreeting +
-    "No proper function is selected. Please start again and choose from cos, sin, tng or ctng.\n" + kClosing;
-const std::string kCos60 = kGreeting +
-                           "The angle degree to which you want to obtain cosinus is: 60\n"
-                           "The angle radian to which you want to obtain cosinus is: 1.0471975511965976\n"
-                           "The cos value is:\n"
-                           "0.5000000000000001\n" +
-                           kClosing;
+constexpr std::string_view kClosing =
+    "Your calculation is completed. Thanks for using my services! Zelvaro\n";
+constexpr std::string_view kUnrecognisedLine =
+    "No proper function is selected. Please start again and choose from cos, sin, tng or ctng.\n";
+constexpr std::string_view kCos60Lines =
+    "The angle degree to which you want to obtain cosinus is: 60\n"
+    "The angle radian to which you want to obtain cosinus is: 1.0471975511965976\n"
+    "The cos value is:\n"
+    "0.5000000000000001\n";
 
-const std::wstring kProgram = norvale::testing::WindowsPath(NORVALE_BINARY);
+// The whole output of a run, around the lines its question gets.
+std::string Dialogue(std::string_view lines) {
+  std::string output(kGreeting);
+  output += lines;
+  output += kClosing;
+  return output;
+}
+
+std::wstring ProgramPath() { return norvale::testing::WindowsPath(NORVALE_BINARY); }
 
 // Starts norvale.exe with these standard handles (nullptr for none), the
 // only handles it inherits, and returns its exit code, or -1 when it could
@@ -46,10 +54,11 @@ DWORD StartNorvale(HANDLE input, HANDLE output, std::string* captured = nullptr,
   startup.hStdInput = input;
   startup.hStdOutput = output;
   startup.hStdError = nullptr;
-  std::wstring command_line = L"\"" + kProgram + L"\" --ignored argument";
+  const std::wstring program = ProgramPath();
+  std::wstring command_line = L"\"" + program + L"\" --ignored argument";
   PROCESS_INFORMATION process{};
-  if (!::CreateProcessW(kProgram.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+  if (::CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                       &startup, &process) == FALSE) {
     return static_cast<DWORD>(-1);
   }
   ::CloseHandle(process.hThread);
@@ -57,7 +66,7 @@ DWORD StartNorvale(HANDLE input, HANDLE output, std::string* captured = nullptr,
   if (output != nullptr) ::CloseHandle(output);
   if (captured != nullptr) *captured = norvale::testing::ReadAll(captured_from);
   ::WaitForSingleObject(process.hProcess, 30000);
-  DWORD code = static_cast<DWORD>(-1);
+  auto code = static_cast<DWORD>(-1);
   ::GetExitCodeProcess(process.hProcess, &code);
   ::CloseHandle(process.hProcess);
   return code;
@@ -81,7 +90,7 @@ ProgramRun RunOn(HANDLE input) {
 
 TEST(Program, AnswersFromAFileAndLeavesTheRestUnread) {
   const ProgramRun run = RunOn(norvale::testing::TemporaryFile("cos 60 tng 45\r\n"));
-  EXPECT_EQ(run.output, kCos60);
+  EXPECT_EQ(run.output, Dialogue(kCos60Lines));
   EXPECT_EQ(run.unread, "tng 45\r\n");
   EXPECT_EQ(run.exit_code, 0u);
 }
@@ -96,7 +105,7 @@ TEST(Program, AnswersFromAPipeAndLeavesTheRestUnread) {
   });
   const ProgramRun run = RunOn(in.read);
   writer.join();
-  EXPECT_EQ(run.output, kCos60);
+  EXPECT_EQ(run.output, Dialogue(kCos60Lines));
   EXPECT_EQ(run.unread, "tng 45");
   EXPECT_EQ(run.exit_code, 0u);
 }
@@ -106,7 +115,7 @@ TEST(Program, TreatsAMissingStandardInputAsNoWord) {
   std::string output;
   EXPECT_EQ(StartNorvale(nullptr, out.write, &output, out.read), 0u);
   ::CloseHandle(out.read);
-  EXPECT_EQ(output, kUnrecognised);
+  EXPECT_EQ(output, Dialogue(kUnrecognisedLine));
 }
 
 // Nothing can be printed, and the run still goes through and exits with 0:
@@ -128,14 +137,15 @@ std::wstring VersionString(const std::vector<char>& info, const wchar_t* name) {
   void* value = nullptr;
   UINT length = 0;
   const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
-  if (!::VerQueryValueW(info.data(), path.c_str(), &value, &length) || length == 0) return L"";
-  return std::wstring(static_cast<const wchar_t*>(value), length - 1);
+  if (::VerQueryValueW(info.data(), path.c_str(), &value, &length) == FALSE || length == 0) return L"";
+  return {static_cast<const wchar_t*>(value), length - 1};
 }
 
 TEST(Program, CarriesItsNameVersionAndLicense) {
-  std::vector<char> info(::GetFileVersionInfoSizeW(kProgram.c_str(), nullptr));
+  const std::wstring program = ProgramPath();
+  std::vector<char> info(::GetFileVersionInfoSizeW(program.c_str(), nullptr));
   ASSERT_FALSE(info.empty());
-  ASSERT_TRUE(::GetFileVersionInfoW(kProgram.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+  ASSERT_TRUE(::GetFileVersionInfoW(program.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
   EXPECT_EQ(VersionString(info, L"ProductName"), L"Norvale");
   EXPECT_EQ(VersionString(info, L"ProductVersion"), L"" NORVALE_VERSION);
   EXPECT_EQ(VersionString(info, L"OriginalFilename"), L"norvale.exe");

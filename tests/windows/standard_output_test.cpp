@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "console/print_line.h"
@@ -30,10 +31,10 @@ TEST(PrintLine, HandsTheWholeLineOverInOneWriteWithoutACarriageReturn) {
       PrintLineTo(pipe.write, {"The angle degree to which you want to obtain sinus is:", 30.0});
   EXPECT_EQ(result.written, 58u);
   EXPECT_EQ(result.error, 0);
-  char message[256];
+  std::array<char, 256> message{};
   DWORD got = 0;
-  EXPECT_TRUE(::ReadFile(pipe.read, message, sizeof message, &got, nullptr));
-  EXPECT_EQ(std::string(message, got), "The angle degree to which you want to obtain sinus is: 30\n");
+  EXPECT_TRUE(::ReadFile(pipe.read, message.data(), message.size(), &got, nullptr));
+  EXPECT_EQ(std::string(message.data(), got), "The angle degree to which you want to obtain sinus is: 30\n");
   ::CloseHandle(pipe.read);
   ::CloseHandle(pipe.write);
 }

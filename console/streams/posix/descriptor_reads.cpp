@@ -12,11 +12,10 @@
 namespace norvale {
 
 ssize_t ReadWaiting(int fd, std::span<unsigned char> into) {
-  ssize_t n;
-  do {
-    n = ::read(fd, into.data(), into.size());
-  } while (n < 0 && WaitToRetry(fd, POLLIN));
-  return n;
+  for (;;) {
+    const ssize_t n = ::read(fd, into.data(), into.size());
+    if (n >= 0 || !WaitToRetry(fd, POLLIN)) return n;
+  }
 }
 
 BlockRead AnswerOf(ssize_t result) {

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 #include "console/streams/posix/descriptor_sources.h"
@@ -59,7 +60,7 @@ class PipePeek final : public PeekStrategy {
   BlockRead ReadOneByte(std::span<unsigned char> block) override { return norvale::ReadOneByte(fd_, block); }
 
  private:
-  bool TakeCopy(std::span<unsigned char> into) {
+  [[nodiscard]] bool TakeCopy(std::span<unsigned char> into) const {
     for (std::size_t got = 0; got < into.size();) {
       const ssize_t n = ReadWaiting(copy_read_, into.subspan(got));
       if (n <= 0) return false;
@@ -77,12 +78,12 @@ class PipePeek final : public PeekStrategy {
 }  // namespace
 
 std::unique_ptr<PeekStrategy> OpenPipePeek(int fd) {
-  int copy[2];
-  if (::pipe2(copy, O_CLOEXEC) != 0) return nullptr;
+  std::array<int, 2> copy{};
+  if (::pipe2(copy.data(), O_CLOEXEC) != 0) return nullptr;
   return std::make_unique<PipePeek>(fd, copy[0], copy[1]);
 }
 #else
-std::unique_ptr<PeekStrategy> OpenPipePeek(int) { return nullptr; }
+std::unique_ptr<PeekStrategy> OpenPipePeek(int /*fd*/) { return nullptr; }
 #endif
 
 }  // namespace norvale

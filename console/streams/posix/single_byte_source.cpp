@@ -9,7 +9,7 @@ class SingleByteSource final : public ByteSource {
  public:
   explicit SingleByteSource(int fd) : fd_(fd) {}
   BlockRead Read(std::span<unsigned char> block) override { return ReadOneByte(fd_, block); }
-  void GiveBack(std::size_t) override {}  // every byte read was used
+  void GiveBack(std::size_t /*unused*/) override {}  // every byte read was used
 
  private:
   int fd_;

@@ -15,10 +15,7 @@ class SocketPeek final : public PeekStrategy {
   explicit SocketPeek(int fd) : fd_(fd) {}
 
   Peek Look(std::span<unsigned char> block) override {
-    ssize_t n;
-    do {
-      n = ::recv(fd_, block.data(), block.size(), MSG_PEEK);
-    } while (n < 0 && WaitToRetry(fd_, POLLIN));
+    const ssize_t n = PeekWaiting(block);
     const bool refused = n < 0 && (errno == EOPNOTSUPP || errno == EINVAL);
     return {AnswerOf(n), 0, refused};
   }
@@ -28,6 +25,14 @@ class SocketPeek final : public PeekStrategy {
   BlockRead ReadOneByte(std::span<unsigned char> block) override { return norvale::ReadOneByte(fd_, block); }
 
  private:
+  // Waits out EINTR and a non-blocking socket, as ReadWaiting does.
+  [[nodiscard]] ssize_t PeekWaiting(std::span<unsigned char> block) const {
+    for (;;) {
+      const ssize_t n = ::recv(fd_, block.data(), block.size(), MSG_PEEK);
+      if (n >= 0 || !WaitToRetry(fd_, POLLIN)) return n;
+    }
+  }
+
   int fd_;
 };
 
@@ -46,9 +51,10 @@ bool PeekShowsWhatReadTakes(int fd) {
   if (!IntOption(fd, SO_RCVLOWAT, low_water) || low_water > 1) return false;
 #ifdef SO_PEEK_OFF
   int peek_offset = -1;
-  if (IntOption(fd, SO_PEEK_OFF, peek_offset) && peek_offset >= 0) return false;
-#endif
+  return !IntOption(fd, SO_PEEK_OFF, peek_offset) || peek_offset < 0;
+#else
   return true;
+#endif
 }
 
 }  // namespace

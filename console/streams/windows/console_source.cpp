@@ -42,14 +42,14 @@ class ConsoleSource final : public ByteSource {
 
   // A console takes nothing back; the reader leaves at most part of the
   // last character, and only at the character limit.
-  void GiveBack(std::size_t) override {}
+  void GiveBack(std::size_t /*unused*/) override {}
 
  private:
   Unit ReadUnit() {
     if (pending_) return *std::exchange(pending_, std::nullopt);
     wchar_t unit = 0;
     DWORD got = 0;
-    if (!::ReadConsoleW(console_, &unit, 1, &got, nullptr)) {
+    if (::ReadConsoleW(console_, &unit, 1, &got, nullptr) == FALSE) {
       return {BlockRead::Kind::error, 0, static_cast<int>(::GetLastError())};
     }
     if (got == 0) return {BlockRead::Kind::end};
@@ -96,7 +96,7 @@ class ConsoleSource final : public ByteSource {
 
 std::unique_ptr<ByteSource> OpenConsoleSource(HANDLE console) {
   DWORD mode = 0;
-  if (!::GetConsoleMode(console, &mode)) return nullptr;
+  if (::GetConsoleMode(console, &mode) == FALSE) return nullptr;
   return std::make_unique<ConsoleSource>(console);
 }
 

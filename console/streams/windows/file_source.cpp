@@ -10,7 +10,7 @@ namespace {
 bool MoveFilePointer(HANDLE file, LONGLONG by) {
   LARGE_INTEGER distance;
   distance.QuadPart = by;
-  return ::SetFilePointerEx(file, distance, nullptr, FILE_CURRENT);
+  return ::SetFilePointerEx(file, distance, nullptr, FILE_CURRENT) != FALSE;
 }
 
 class FileSource final : public ByteSource {

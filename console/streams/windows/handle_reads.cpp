@@ -9,7 +9,7 @@ namespace norvale {
 BlockRead ReadHandle(HANDLE handle, std::span<unsigned char> into) {
   const auto wanted = static_cast<DWORD>(std::min<std::size_t>(into.size(), MAXDWORD));
   DWORD got = 0;
-  const bool read = ::ReadFile(handle, into.data(), wanted, &got, nullptr);
+  const bool read = ::ReadFile(handle, into.data(), wanted, &got, nullptr) != FALSE;
   const DWORD error = read ? ERROR_SUCCESS : ::GetLastError();
   if ((read || error == ERROR_MORE_DATA) && got > 0) return {BlockRead::Kind::bytes, got};
   if (read || error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return {BlockRead::Kind::end};

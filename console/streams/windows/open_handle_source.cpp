@@ -6,8 +6,8 @@ namespace {
 // A process started without standard input (detached): nothing to read.
 class NoInput final : public ByteSource {
  public:
-  BlockRead Read(std::span<unsigned char>) override { return {BlockRead::Kind::end}; }
-  void GiveBack(std::size_t) override {}
+  BlockRead Read(std::span<unsigned char> /*block*/) override { return {BlockRead::Kind::end}; }
+  void GiveBack(std::size_t /*unused*/) override {}
 };
 
 }  // namespace

@@ -19,8 +19,8 @@ class PipePeek final : public PeekStrategy {
     if (first.kind != BlockRead::Kind::bytes || block.size() == 1) return {first, first.count};
     const std::span<unsigned char> more = block.subspan(1);
     DWORD shown = 0;
-    if (!::PeekNamedPipe(pipe_, more.data(), static_cast<DWORD>(std::min<std::size_t>(more.size(), MAXDWORD)),
-                         &shown, nullptr, nullptr)) {
+    if (::PeekNamedPipe(pipe_, more.data(), static_cast<DWORD>(std::min<std::size_t>(more.size(), MAXDWORD)),
+                        &shown, nullptr, nullptr) == FALSE) {
       return {first, 1, true};
     }
     return {{BlockRead::Kind::bytes, 1 + std::size_t{shown}}, 1};

@@ -9,7 +9,7 @@ class SingleByteSource final : public ByteSource {
  public:
   explicit SingleByteSource(HANDLE handle) : handle_(handle) {}
   BlockRead Read(std::span<unsigned char> block) override { return ReadOneByte(handle_, block); }
-  void GiveBack(std::size_t) override {}  // every byte read was used
+  void GiveBack(std::size_t /*unused*/) override {}  // every byte read was used
 
  private:
   HANDLE handle_;

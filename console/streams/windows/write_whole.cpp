@@ -10,7 +10,7 @@ WriteResult WriteWhole(HANDLE handle, std::string_view bytes) {
   while (written < bytes.size()) {
     const auto wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, MAXDWORD));
     DWORD took = 0;
-    if (!::WriteFile(handle, bytes.data() + written, wanted, &took, nullptr)) {
+    if (::WriteFile(handle, bytes.data() + written, wanted, &took, nullptr) == FALSE) {
       return {written, static_cast<int>(::GetLastError())};
     }
     // WriteFile taking nothing from a non-empty request is a failure too.

@@ -1,19 +1,20 @@
 #include "tests/support/windows/handles.h"
 
+#include <array>
 #include <atomic>
 
 namespace norvale::testing {
 HANDLE TemporaryFile(std::string_view bytes, DWORD access) {
-  wchar_t directory[MAX_PATH];
-  wchar_t path[MAX_PATH];
-  ::GetTempPathW(MAX_PATH, directory);
-  ::GetTempFileNameW(directory, L"nrv", 0, path);
+  std::array<wchar_t, MAX_PATH> directory{};
+  std::array<wchar_t, MAX_PATH> path{};
+  ::GetTempPathW(MAX_PATH, directory.data());
+  ::GetTempFileNameW(directory.data(), L"nrv", 0, path.data());
   const HANDLE writer =
-      ::CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+      ::CreateFileW(path.data(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
   WriteAll(writer, bytes);
   ::CloseHandle(writer);
-  return ::CreateFileW(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+  return ::CreateFileW(path.data(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                        OPEN_EXISTING, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
 }
 
@@ -38,7 +39,8 @@ PipeEnds MessagePipe() {
 bool WriteAll(HANDLE handle, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD took = 0;
-    if (!::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &took, nullptr) || took == 0) {
+    if (::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &took, nullptr) == FALSE ||
+        took == 0) {
       return false;
     }
     bytes.remove_prefix(took);
@@ -48,13 +50,13 @@ bool WriteAll(HANDLE handle, std::string_view bytes) {
 
 std::string ReadAll(HANDLE handle) {
   std::string text;
-  char buffer[4096];
+  std::array<char, 4096> buffer{};
   DWORD got = 0;
   for (;;) {
-    const bool read = ::ReadFile(handle, buffer, sizeof buffer, &got, nullptr);
+    const bool read = ::ReadFile(handle, buffer.data(), buffer.size(), &got, nullptr) != FALSE;
     if (!read && ::GetLastError() != ERROR_MORE_DATA) return text;
     if (got == 0) return text;
-    text.append(buffer, got);
+    text.append(buffer.data(), got);
   }
 }
 
