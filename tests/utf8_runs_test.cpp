@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/encoded_blanks.h"
+
 #ifdef __SSE2__
 #include "console/reading/utf8_run_variants.h"
 #endif
@@ -127,22 +129,7 @@ TEST(Utf8Runs, TakeWholeCharactersOfOneKind) {
 // and long runs of one kind so that the bulk paths carry characters across
 // their steps.
 TEST(Utf8Runs, AgreeWithTheDecodingRulesEverywhere) {
-  const std::vector<std::string> blanks = {" ",
-                                           "\t",
-                                           "\n",
-                                           "\r",
-                                           "\v",
-                                           "\f",
-                                           "\xC2\x85",
-                                           "\xC2\xA0",
-                                           "\xE1\x9A\x80",
-                                           "\xE2\x80\x80",
-                                           "\xE2\x80\x8A",
-                                           "\xE2\x80\xA8",
-                                           "\xE2\x80\xA9",
-                                           "\xE2\x80\xAF",
-                                           "\xE2\x81\x9F",
-                                           "\xE3\x80\x80"};
+  const std::vector<std::string> blanks(testing::kEncodedBlanks.begin(), testing::kEncodedBlanks.end());
   const std::vector<std::string> others = {
       "a", "7", "_", std::string(1, '\0'), "\x7F", "\xC3\xA9", "\xD0\xB6", "\xDF\xBF", "\xE0\xA0\x80",
       "\xE2\x80\x8B", "\xE2\x82\xAC", "\xE3\x80\x81", "\xE1\x9A\x81", "\xED\x9F\xBF", "\xEF\xBF\xBD",
@@ -167,9 +154,9 @@ TEST(Utf8Runs, AgreeWithTheDecodingRulesEverywhere) {
       const std::string_view rest = std::string_view(text).substr(start);
       for (const Implementation& implementation : implementations) {
         ASSERT_EQ(implementation.blank_run(rest), RunOneByOne(rest, true))
-            << implementation.name << ": " << testing::PrintToString(std::string(rest));
+            << implementation.name << ": " << ::testing::PrintToString(std::string(rest));
         ASSERT_EQ(implementation.non_blank_run(rest), RunOneByOne(rest, false))
-            << implementation.name << ": " << testing::PrintToString(std::string(rest));
+            << implementation.name << ": " << ::testing::PrintToString(std::string(rest));
       }
     }
   }
@@ -177,21 +164,24 @@ TEST(Utf8Runs, AgreeWithTheDecodingRulesEverywhere) {
 
 // The bulk paths decide 64 bytes at a time and carry into the next block
 // the bytes a sequence near the end asks for; a cut sequence there must
-// give those bytes back as characters of their own. Each malformed piece is
-// put at every place around the first block ends of a long well-formed word.
-TEST(Utf8Runs, GiveBackWhatACutSequenceAskedOfTheNextBlock) {
-  const auto cuts =
-      std::to_array<std::string>({"\xC2", "\xE2\x82", "\xF0\x9F\x98", "\xE0\x80\xAF", "\xF0\x8F\xBF\xBF",
-                                  "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "\xFF"});
+// give those bytes back as characters of their own, and a blank must end
+// the word wherever it stands. Each piece is put at every place around the
+// first block ends of a long well-formed word.
+TEST(Utf8Runs, DecideCutSequencesAndBlanksAcrossBlockEnds) {
+  const auto pieces = std::to_array<std::string>(
+      {"\xC2", "\xD0", "\xE2\x82", "\xF0\x9F\x98", "\xE0\x80\xAF", "\xF0\x8F\xBF\xBF", "\xED\xA0\x80",
+       "\xF4\x90\x80\x80", "\x80", "\xFF", "\xC2\xA0", "\xC3\xA9\xC2\x85", "\xD0\xC2", "\xD0\xC0"});
   std::string tail = "b\x80";
   for (int i = 0; i < 100; ++i) tail += "\xD0\xB6";
   tail += " ";
   for (const Implementation& implementation : Implementations()) {
-    for (const std::string& cut : cuts) {
+    for (const std::string& piece : pieces) {
       for (std::size_t at = 0; at < 200; ++at) {
-        const std::string text = std::string(at, 'a') + cut + tail;
+        std::string text(at, 'a');
+        text += piece;
+        text += tail;
         ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
-            << implementation.name << ": " << testing::PrintToString(cut) << " at " << at;
+            << implementation.name << ": " << ::testing::PrintToString(piece) << " at " << at;
       }
     }
   }

@@ -154,6 +154,49 @@ template <class V>
   return {one.here | two.here | three.here | carried, one.beyond | two.beyond | three.beyond};
 }
 
+// Text with no byte up to 0x20 and none of C0 to C2, E0 to E3, ED, F4 and
+// up holds no place where a blank begins (an ASCII blank is at most 0x20,
+// every other begins with C2, E1, E2 or E3), no byte that is never valid,
+// and no lead with a narrower first continuation but F0 (90 and up). It is
+// then well-formed where each lead is followed by the continuation bytes its
+// value asks for, which the leads' positions tell, and no continuation byte
+// stands elsewhere. Most words of most scripts, the emoji included, are made
+// of such blocks; for them this answers what SequenceTails would, with less.
+template <class V>
+[[gnu::always_inline]] inline bool PlainBlock(const char* p, std::uint64_t carried, Taken& tails) {
+  using R = typename V::Register;
+  const std::uint64_t high = Classify<V>(p, [](R b, R, R, R) { return b; });
+  if (high == 0) {  // ASCII
+    tails = {0, 0};
+    return carried == 0 && Classify<V>(p, [](R b, R, R, R) { return V::InRange(b, 0x00, 0x20); }) == 0;
+  }
+  const std::uint64_t special = Classify<V>(p, [](R b, R, R, R) {
+    return V::Or(V::Or(V::InRange(b, 0x00, 0x20), V::InRange(b, 0xC0, 0xC2)),
+                 V::Or(V::Or(V::InRange(b, 0xE0, 0xE3), V::Equals(b, 0xED)), V::AtLeast(b, 0xF4)));
+  });
+  if (special != 0) return false;
+  const std::uint64_t from_c3 = Classify<V>(p, [](R b, R, R, R) { return V::AtLeast(b, 0xC3); });
+  const std::uint64_t from_e4 = Classify<V>(p, [](R b, R, R, R) { return V::AtLeast(b, 0xE4); });
+  const std::uint64_t from_f0 =
+      from_e4 == 0 ? 0 : Classify<V>(p, [](R b, R, R, R) { return V::AtLeast(b, 0xF0); });
+  const Taken one = Following(from_c3, 1);
+  const Taken two = Following(from_e4, 2);
+  const Taken three = Following(from_f0, 3);
+  const Taken asked = {one.here | two.here | three.here | carried, one.beyond | two.beyond | three.beyond};
+  if (asked.here != (high & ~from_c3)) return false;
+  if (asked.beyond != 0 &&
+      (asked.beyond & ~(V::Mask(V::InRange(V::Load(p + kBlock), 0x80, 0xBF)) & 7)) != 0) {
+    return false;
+  }
+  if (from_f0 != 0 && Classify<V>(p, [](R b0, R b1, R, R) {
+                        return V::AndNot(V::AtLeast(b1, 0x90), V::Equals(b0, 0xF0));
+                      }) != 0) {
+    return false;
+  }
+  tails = asked;
+  return true;
+}
+
 inline std::uint64_t Below(unsigned position) { return (std::uint64_t{1} << position) - 1; }
 inline std::size_t Count(std::uint64_t bits) { return static_cast<std::size_t>(__builtin_popcountll(bits)); }
 inline unsigned FirstClear(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(~bits)); }
@@ -198,15 +241,18 @@ CharacterRun NonBlankRunOf(std::string_view text) {
   std::uint64_t carried = 0;
   for (; BlockFits<V>(at, text.size()); at += kBlock) {
     const char* p = text.data() + at;
-    // Bytes up to 0x20 hold the ASCII blanks.
-    const std::uint64_t may_begin_blank = Classify<V>(p, [](R b, R, R, R) {
-      return V::Or(V::InRange(b, 0x00, 0x20), V::Or(V::Equals(b, 0xC2), V::InRange(b, 0xE1, 0xE3)));
-    });
-    const std::uint64_t blanks = may_begin_blank == 0 ? 0 : FindBlanks<V>(p).starts;
-    const Taken tails = SequenceTails<V>(p, carried);
-    if (blanks != 0) {
-      const auto end = static_cast<unsigned>(__builtin_ctzll(blanks));
-      return {at + end, characters + end - Count(tails.here & Below(end))};
+    Taken tails{0, 0};
+    if (!PlainBlock<V>(p, carried, tails)) {
+      // Bytes up to 0x20 hold the ASCII blanks.
+      const std::uint64_t may_begin_blank = Classify<V>(p, [](R b, R, R, R) {
+        return V::Or(V::InRange(b, 0x00, 0x20), V::Or(V::Equals(b, 0xC2), V::InRange(b, 0xE1, 0xE3)));
+      });
+      const std::uint64_t blanks = may_begin_blank == 0 ? 0 : FindBlanks<V>(p).starts;
+      tails = SequenceTails<V>(p, carried);
+      if (blanks != 0) {
+        const auto end = static_cast<unsigned>(__builtin_ctzll(blanks));
+        return {at + end, characters + end - Count(tails.here & Below(end))};
+      }
     }
     characters += kBlock - Count(tails.here);
     carried = tails.beyond;

@@ -1,7 +1,6 @@
 #include "console/reading/utf8_runs.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "console/reading/is_blank.h"
 #include "console/reading/utf8.h"
@@ -10,6 +9,8 @@
 #include "console/reading/utf8_run_kernels.h"
 #include "console/reading/utf8_run_variants.h"
 #include "console/reading/vector/sse2.h"
+#else
+#include "console/text/eight_bytes.h"
 #endif
 
 namespace norvale {
@@ -92,15 +93,6 @@ CharacterRun NonBlankRun(std::string_view text) {
 
 // Without SSE2, eight bytes at a time where they are all ASCII.
 namespace {
-
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
-
-std::uint64_t Load8(const char* p) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
 
 // The high bit of each byte of word that is an ASCII blank: a byte b below
 // 0x80 is one when 9 <= b <= 13 or b == 0x20. Sums stay below 0x100 for bytes

@@ -2,23 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
+#include "console/text/eight_bytes.h"
+
 namespace norvale {
 namespace {
-
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
-
-std::uint64_t Load8(const char* p) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
 
 // The high bit of every byte of word that lies in range. For a byte b below
 // 0x80, b + (0x7F - high) sets the high bit exactly when b > high, and

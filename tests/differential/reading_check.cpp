@@ -23,27 +23,11 @@
 #include "tests/differential/token_generator.h"
 #include "tests/oracle/scan_model.h"
 #include "tests/support/byte_feed.h"
+#include "tests/support/encoded_blanks.h"
 
 namespace {
 
-constexpr auto kBlanks = std::to_array<std::string_view>({
-    " ",
-    "\t",
-    "\n",
-    "\r\n",
-    "\v",
-    "\f",
-    "\xC2\x85",
-    "\xC2\xA0",
-    "\xE1\x9A\x80",
-    "\xE2\x80\x80",
-    "\xE2\x80\x8A",
-    "\xE2\x80\xA8",
-    "\xE2\x80\xA9",
-    "\xE2\x80\xAF",
-    "\xE2\x81\x9F",
-    "\xE3\x80\x80",
-});
+using norvale::testing::kEncodedBlanks;
 
 // Non-blank characters of every length, malformed bytes and sequences of
 // every kind, and the lead bytes of blanks gone wrong.
@@ -92,12 +76,12 @@ class StreamGenerator {
   explicit StreamGenerator(std::uint64_t seed) : random_(seed), tokens_(seed) {}
 
   std::string Next() {
-    std::string stream = Run(kBlanks, Length());
+    std::string stream = Run(kEncodedBlanks, Length());
     stream += OneIn(4) ? std::string(Pick({"cos", "sin", "tng", "ctng"})) : Run(kWordPieces, 1 + Length());
     if (OneIn(16)) return stream;
-    stream += Run(kBlanks, OneIn(8) ? 0 : 1 + Length());
+    stream += Run(kEncodedBlanks, OneIn(8) ? 0 : 1 + Length());
     stream += OneIn(3) ? Underscored() : tokens_.Next();
-    stream += OneIn(2) ? Run(kBlanks, Length()) : Run(kWordPieces, Length());
+    stream += OneIn(2) ? Run(kEncodedBlanks, Length()) : Run(kWordPieces, Length());
     return stream;
   }
 
@@ -129,11 +113,12 @@ class StreamGenerator {
   }
 
   std::string Run(std::span<const std::string_view> pieces, std::size_t count) {
-    // Often one piece over and over, as in a long word of one script.
+    // Often one piece over and over, as in a long word of one script, now
+    // and then with another in between.
     const std::string_view only = pieces[Below(pieces.size())];
     const bool same = OneIn(2);
     std::string run;
-    for (std::size_t i = 0; i < count; ++i) run += same ? only : pieces[Below(pieces.size())];
+    for (std::size_t i = 0; i < count; ++i) run += same && !OneIn(64) ? only : pieces[Below(pieces.size())];
     return run;
   }
 

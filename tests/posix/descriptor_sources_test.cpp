@@ -19,6 +19,7 @@
 #include "console/scan_input.h"
 #include "console/streams/posix/descriptor_sources.h"
 #include "tests/support/read_all.h"
+#include "tests/support/unused_bytes_cases.h"
 
 namespace norvale {
 namespace {
@@ -63,32 +64,11 @@ int Holding(Kind kind, const std::string& bytes) {
   return ends.read;
 }
 
-struct Case {
-  std::string input;
-  std::string tfunction;
-  std::optional<double> x;  // when a number is stored
-  std::string rest;         // left in the descriptor
-};
-
 class ByteSources : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(ByteSources, LeaveExactlyTheUnusedBytesWhereverTheBlocksEnd) {
-  // Octal escapes end after three digits: \240 and 60 are two things.
-  const auto cases = std::to_array<Case>({
-      {"cos 60 tng 45", "cos", 60, "tng 45"},
-      {"sin -30\r\nnext", "sin", -30, "\nnext"},
-      {"cos\302\24060\302\240rest", "cos", 60, "rest"},                  // no-break space, two bytes
-      {"\343\200\200sin\342\200\250-30\342\200\251z", "sin", -30, "z"},  // three-byte blanks
-      {"cos 7\342\202A rest", "cos", 7, " rest"},                        // a malformed sequence ends it
-      {"cos 7\360\237\230A rest", "cos", 7, " rest"},                    // three bytes held
-      {"cos infinity", "cos", INFINITY, "inity"},
-      {"tng 0x1.8p1_0/", "tng", 1536, ""},
-      {"ctng 1.5p3;", "ctng", 12, ""},
-      {"cos 1e400 x", "cos", std::nullopt, "x"},
-      {"cos\24060", "cos\357\277\27560", std::nullopt, ""},
-  });
-  for (const Case& c : cases) {
-    for (const std::size_t block_limit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 64, 1 << 20}) {
+  for (const testing::UnusedBytesCase& c : testing::UnusedBytesCases()) {
+    for (const std::size_t block_limit : testing::kBlockLimits) {
       SCOPED_TRACE(c.input + ", blocks of " + std::to_string(block_limit));
       const int fd = Holding(GetParam(), c.input);
       std::string tfunction;

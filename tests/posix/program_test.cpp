@@ -17,10 +17,15 @@
 #include <string_view>
 #include <thread>
 
+#include "tests/support/dialogue_texts.h"
 #include "tests/support/read_all.h"
 
 namespace {
 
+using norvale::testing::Dialogue;
+using norvale::testing::kCos60Lines;
+using norvale::testing::kGreeting;
+using norvale::testing::kUnrecognisedLine;
 using norvale::testing::ReadAll;
 
 enum class Input { file, pipe, closed, directory };
@@ -106,27 +111,6 @@ ProgramRun RunNorvale(const std::string& input, Input input_kind = Input::file,
 }
 
 bool ExitedWithZero(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
-
-constexpr std::string_view kGreeting =
-    "Welcome to Norvale system! You can calculate here: cos, sin, tng and ctng.\n"
-    "Select a function, press space and enter an angle degree: \n";
-constexpr std::string_view kClosing =
-    "Your calculation is completed. Thanks for using my services! Zelvaro\n";
-constexpr std::string_view kUnrecognisedLine =
-    "No proper function is selected. Please start again and choose from cos, sin, tng or ctng.\n";
-constexpr std::string_view kCos60Lines =
-    "The angle degree to which you want to obtain cosinus is: 60\n"
-    "The angle radian to which you want to obtain cosinus is: 1.0471975511965976\n"
-    "The cos value is:\n"
-    "0.5000000000000001\n";
-
-// The whole output of a run, around the lines its question gets.
-std::string Dialogue(std::string_view lines) {
-  std::string output(kGreeting);
-  output += lines;
-  output += kClosing;
-  return output;
-}
 
 TEST(Program, AnswersCos60) {
   const ProgramRun run = RunNorvale("cos 60\n");
