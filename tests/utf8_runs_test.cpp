@@ -168,11 +168,14 @@ TEST(Utf8Runs, AgreeWithTheDecodingRulesEverywhere) {
 // the word wherever it stands. Each piece is put at every place around the
 // first block ends of a long well-formed word.
 TEST(Utf8Runs, DecideCutSequencesAndBlanksAcrossBlockEnds) {
-  const auto pieces = std::to_array<std::string>(
-      {"\xC2", "\xD0", "\xE2\x82", "\xF0\x9F\x98", "\xE0\x80\xAF", "\xF0\x8F\xBF\xBF", "\xED\xA0\x80",
-       "\xF4\x90\x80\x80", "\x80", "\xFF", "\xC2\xA0", "\xC3\xA9\xC2\x85", "\xD0\xC2", "\xD0\xC0"});
-  std::string tail = "b\x80";
+  const auto pieces = std::to_array<std::string>({"\xC2", "\xD0", "\xE2\x82", "\xF0\x9F\x98", "\xE0\x80\xAF",
+                                                  "\xF0\x8F\xBF\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                                  "\x80", "\xFF", "\xC2\xA0", "\xC3\xA9\xC2\x85", "\xD0\xC2",
+                                                  "\xD0\xC0", "\xFF\x80", "\xE4\x80"});
+  std::string tail = "b";
   for (int i = 0; i < 100; ++i) tail += "\xD0\xB6";
+  tail += "\x80";  // a stray continuation byte
+  for (int i = 0; i < 20; ++i) tail += "\xD0\xB6";
   tail += " ";
   for (const Implementation& implementation : Implementations()) {
     for (const std::string& piece : pieces) {

@@ -197,6 +197,61 @@ template <class V>
   return true;
 }
 
+// Words of the alphabets written in two bytes (Cyrillic, Greek, Armenian,
+// Hebrew, Arabic, Latin letters with marks) in the middle of a run, where
+// the byte before the block is known to be taken by what the block before
+// decided. Where a block holds only ASCII from 0x21, continuation bytes and
+// the leads C3 to DF, it is well-formed exactly when a continuation byte
+// stands where, and only where, the byte one place back is a lead, the last
+// lead's continuation past the block included: a comparison of the block
+// with itself one byte on, with no mask per class of bytes. Gives the count
+// of continuation bytes of a block taken so.
+template <class V>
+[[gnu::always_inline]] inline bool TwoByteBlock(const char* p, std::size_t& continuations) {
+  using R = typename V::Register;
+  R wrong = V::Splat(0);
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < kBlock; i += V::kBytes) {
+    const R b = V::Load(p + i);
+    const R continuation = V::InRange(b, 0x80, 0xBF);
+    const R lead_before = V::AtLeast(V::Load(p + i - 1), 0xC3);
+    const R special = V::Or(V::Or(V::InRange(b, 0x00, 0x20), V::InRange(b, 0xC0, 0xC2)), V::AtLeast(b, 0xE0));
+    wrong = V::Or(wrong, V::Or(special, V::Xor(continuation, lead_before)));
+    count += static_cast<std::size_t>(__builtin_popcountll(V::Mask(continuation)));
+  }
+  const auto last = static_cast<unsigned char>(p[kBlock - 1]);
+  const auto past = static_cast<unsigned char>(p[kBlock]);
+  if (V::Mask(wrong) != 0 || (last >= 0xC3 && (past < 0x80 || past > 0xBF))) return false;
+  continuations = count;
+  return true;
+}
+
+// Where the blocks of a word are tried as two-byte characters alone: only
+// where the block before left what TwoByteBlock expects (a lead just before
+// the block exactly when one byte is carried), not for ASCII, which
+// PlainBlock takes with less, and after a failed try not for the next eight
+// blocks, so that text of longer characters does not pay for every try.
+class TwoByteTries {
+ public:
+  template <class V>
+  [[gnu::always_inline]] bool Take(const char* p, bool first_block, std::uint64_t carried,
+                                   std::size_t& continuations) {
+    using R = typename V::Register;
+    if (first_block || carried != (static_cast<unsigned char>(p[-1]) >= 0xC3 ? 1 : 0)) return false;
+    if (carried == 0 && Classify<V>(p, [](R b, R, R, R) { return b; }) == 0) return false;  // ASCII
+    if (untried_ > 0) {
+      --untried_;
+      return false;
+    }
+    const bool taken = TwoByteBlock<V>(p, continuations);
+    untried_ = taken ? 0 : 8;
+    return taken;
+  }
+
+ private:
+  int untried_ = 0;
+};
+
 inline std::uint64_t Below(unsigned position) { return (std::uint64_t{1} << position) - 1; }
 inline std::size_t Count(std::uint64_t bits) { return static_cast<std::size_t>(__builtin_popcountll(bits)); }
 inline unsigned FirstClear(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(~bits)); }
@@ -239,8 +294,15 @@ CharacterRun NonBlankRunOf(std::string_view text) {
   std::size_t at = 0;
   std::size_t characters = 0;
   std::uint64_t carried = 0;
+  TwoByteTries two_byte_tries;
   for (; BlockFits<V>(at, text.size()); at += kBlock) {
     const char* p = text.data() + at;
+    std::size_t continuations = 0;
+    if (two_byte_tries.Take<V>(p, at == 0, carried, continuations)) {
+      characters += kBlock - continuations;
+      carried = static_cast<unsigned char>(p[kBlock - 1]) >= 0xC3 ? 1 : 0;
+      continue;
+    }
     Taken tails{0, 0};
     if (!PlainBlock<V>(p, carried, tails)) {
       // Bytes up to 0x20 hold the ASCII blanks.

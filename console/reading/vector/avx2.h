@@ -25,6 +25,7 @@ struct Avx2 {
   }
   [[gnu::always_inline]] static Register Or(Register a, Register b) { return _mm256_or_si256(a, b); }
   [[gnu::always_inline]] static Register And(Register a, Register b) { return _mm256_and_si256(a, b); }
+  [[gnu::always_inline]] static Register Xor(Register a, Register b) { return _mm256_xor_si256(a, b); }
   // The bytes of b where a has none.
   [[gnu::always_inline]] static Register AndNot(Register a, Register b) { return _mm256_andnot_si256(a, b); }
   // The bytes of v in [low, high]: v - low <= high - low as unsigned bytes.

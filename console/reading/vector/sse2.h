@@ -23,6 +23,7 @@ struct Sse2 {
   }
   [[gnu::always_inline]] static Register Or(Register a, Register b) { return _mm_or_si128(a, b); }
   [[gnu::always_inline]] static Register And(Register a, Register b) { return _mm_and_si128(a, b); }
+  [[gnu::always_inline]] static Register Xor(Register a, Register b) { return _mm_xor_si128(a, b); }
   // The bytes of b where a has none.
   [[gnu::always_inline]] static Register AndNot(Register a, Register b) { return _mm_andnot_si128(a, b); }
   // The bytes of v in [low, high]: v - low <= high - low as unsigned bytes.
