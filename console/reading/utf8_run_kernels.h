@@ -50,6 +50,24 @@ struct Taken {
   return taken;
 }
 
+// The positions the later bytes of sequences take, for leads of two bytes
+// or more, of three or more, and of four, with those `carried` from the
+// block before.
+[[gnu::always_inline]] inline Taken Asked(std::uint64_t leads, std::uint64_t three_or_four,
+                                          std::uint64_t four, std::uint64_t carried) {
+  const Taken one = Following(leads, 1);
+  const Taken two = Following(three_or_four, 2);
+  const Taken three = Following(four, 3);
+  return {one.here | two.here | three.here | carried, one.beyond | two.beyond | three.beyond};
+}
+
+// Whether the bytes past the block that `beyond` asks for are continuation
+// bytes.
+template <class V>
+[[gnu::always_inline]] inline bool BeyondFits(const char* p, std::uint64_t beyond) {
+  return beyond == 0 || (beyond & ~(V::Mask(V::InRange(V::Load(p + kBlock), 0x80, 0xBF)) & 7)) == 0;
+}
+
 // Where blanks begin, and the positions their later bytes take. Only C2, E1,
 // E2 and E3 begin a blank outside ASCII.
 struct Blanks {
@@ -123,12 +141,8 @@ template <class V>
   const std::uint64_t lone = from_c0 & ~leads;  // C0, C1 and F5 to FF
   const std::uint64_t continuations = high & ~from_c0;
   if (lone == 0) {
-    const Taken one = Following(from_c0, 1);
-    const Taken two = Following(from_e0, 2);
-    const Taken three = Following(from_f0, 3);
-    const Taken asked = {one.here | two.here | three.here | carried, one.beyond | two.beyond | three.beyond};
-    const std::uint64_t next = V::Mask(V::InRange(V::Load(p + kBlock), 0x80, 0xBF)) & 7;
-    if (asked.here == continuations && (asked.beyond & ~next) == 0 && FirstContinuationsFit<V>(p))
+    const Taken asked = Asked(from_c0, from_e0, from_f0, carried);
+    if (asked.here == continuations && BeyondFits<V>(p, asked.beyond) && FirstContinuationsFit<V>(p))
       return asked;
   }
   const auto too_narrow = [](R b0, R b1) {
@@ -148,10 +162,7 @@ template <class V>
     return V::And(V::And(V::InRange(b0, 0xF0, 0xF4), first_fits(b0, b1)),
                   V::And(continuation(b2), continuation(b3)));
   });
-  const Taken one = Following(valid2 | valid3 | valid4, 1);
-  const Taken two = Following(valid3 | valid4, 2);
-  const Taken three = Following(valid4, 3);
-  return {one.here | two.here | three.here | carried, one.beyond | two.beyond | three.beyond};
+  return Asked(valid2 | valid3 | valid4, valid3 | valid4, valid4, carried);
 }
 
 // Text with no byte up to 0x20 and none of C0 to C2, E0 to E3, ED, F4 and
@@ -179,15 +190,8 @@ template <class V>
   const std::uint64_t from_e4 = Classify<V>(p, [](R b, R, R, R) { return V::AtLeast(b, 0xE4); });
   const std::uint64_t from_f0 =
       from_e4 == 0 ? 0 : Classify<V>(p, [](R b, R, R, R) { return V::AtLeast(b, 0xF0); });
-  const Taken one = Following(from_c3, 1);
-  const Taken two = Following(from_e4, 2);
-  const Taken three = Following(from_f0, 3);
-  const Taken asked = {one.here | two.here | three.here | carried, one.beyond | two.beyond | three.beyond};
-  if (asked.here != (high & ~from_c3)) return false;
-  if (asked.beyond != 0 &&
-      (asked.beyond & ~(V::Mask(V::InRange(V::Load(p + kBlock), 0x80, 0xBF)) & 7)) != 0) {
-    return false;
-  }
+  const Taken asked = Asked(from_c3, from_e4, from_f0, carried);
+  if (asked.here != (high & ~from_c3) || !BeyondFits<V>(p, asked.beyond)) return false;
   if (from_f0 != 0 && Classify<V>(p, [](R b0, R b1, R, R) {
                         return V::AndNot(V::AtLeast(b1, 0x90), V::Equals(b0, 0xF0));
                       }) != 0) {
