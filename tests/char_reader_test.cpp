@@ -131,20 +131,22 @@ TEST(CharReader, GivesBackTheBytesNotTakenWhenDropped) {
   EXPECT_EQ(feed.Unread(), "de");
 }
 
-TEST(CharReader, ReadsAnAsciiRunAtOnceWithinTheBlockAndTheLimit) {
-  static constexpr AsciiSet kDigits("0123456789");
-  ByteFeed feed{"1234x5678\xC3\xA9", std::nullopt, 6};
+TEST(CharReader, ReadsADigitRunAtOnceWithinTheBlockAndTheLimit) {
+  static constexpr AsciiSet kDigits("0123456789_");
+  ByteFeed feed{"12_4x5678\xC3\xA9", std::nullopt, 6};
   CharReader reader(feed, 8);
-  EXPECT_EQ(reader.ReadAsciiRun(kDigits), "");  // nothing in the block yet
+  EXPECT_EQ(reader.ReadDigitRun(kDigits).text, "");  // nothing in the block yet
   EXPECT_EQ(reader.ReadChar().character, U'1');
-  EXPECT_EQ(reader.ReadAsciiRun(kDigits), "234");  // up to the non-member
+  const DigitRun run = reader.ReadDigitRun(kDigits);
+  EXPECT_EQ(run.text, "2_4");  // up to the non-member
+  EXPECT_EQ(run.facts.underscores, 1U);
   EXPECT_EQ(reader.ReadChar().character, U'x');
   reader.UnreadChar();
-  EXPECT_EQ(reader.ReadAsciiRun(kDigits), "");  // a character is pushed back
+  EXPECT_EQ(reader.ReadDigitRun(kDigits).text, "");  // a character is pushed back
   EXPECT_EQ(reader.ReadChar().character, U'x');
-  EXPECT_EQ(reader.ReadAsciiRun(kDigits), "5");  // up to the end of the block
+  EXPECT_EQ(reader.ReadDigitRun(kDigits).text, "5");  // up to the end of the block
   EXPECT_EQ(reader.ReadChar().character, U'6');
-  EXPECT_EQ(reader.ReadAsciiRun(kDigits), "7");  // up to the character limit
+  EXPECT_EQ(reader.ReadDigitRun(kDigits).text, "7");  // up to the character limit
   EXPECT_EQ(reader.Count(), 8);
   EXPECT_EQ(reader.ReadChar().kind, CharRead::Kind::end);
 }

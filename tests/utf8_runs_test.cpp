@@ -13,6 +13,7 @@
 
 #ifdef __SSE2__
 #include "console/reading/utf8_run_variants.h"
+#include "console/reading/vector/has_avx2.h"
 #endif
 
 namespace norvale {
@@ -90,8 +91,7 @@ std::vector<Implementation> Implementations() {
   all.push_back({"SSE2", utf8_kernels::BlankRunSse2, utf8_kernels::NonBlankRunSse2});
 #endif
 #ifdef NORVALE_AVX2_RUNS
-  if (utf8_kernels::HasAvx2())
-    all.push_back({"AVX2", utf8_kernels::BlankRunAvx2, utf8_kernels::NonBlankRunAvx2});
+  if (vector::HasAvx2()) all.push_back({"AVX2", utf8_kernels::BlankRunAvx2, utf8_kernels::NonBlankRunAvx2});
 #endif
   return all;
 }

@@ -31,8 +31,7 @@ void NumberToken::AddHexPrefix() {
   underscores_.TakeHexPrefix();
 }
 
-void NumberToken::AddMantissaDigits(std::string_view run) {
-  const DigitRunFacts facts = ExamineDigitRun(run);
+void NumberToken::AddMantissaDigits(std::string_view run, const DigitRunFacts& facts) {
   underscores_.TakeDigits(run, facts);
   mantissa_digit_ = mantissa_digit_ || facts.underscores < run.size();
   digits_.AddRun(run, hex_, facts);
@@ -62,12 +61,11 @@ void NumberToken::AddExponentSign(char sign) {
 // Exponent digits count only while the running value is below 10000, so
 // 1e123456 is read as 1e12345; that is far beyond the range of doubles
 // either way. Leading zeros change nothing either.
-void NumberToken::AddExponentDigits(std::string_view run) {
+void NumberToken::AddExponentDigits(std::string_view run, const DigitRunFacts& facts) {
   if (Divided()) {
     power_of_two_.Take(run);
     return;
   }
-  const DigitRunFacts facts = ExamineDigitRun(run);
   underscores_.TakeDigits(run, facts);
   exponent_digit_ = exponent_digit_ || facts.underscores < run.size();
   if (exponent_ == 0) run.remove_prefix(CountInRanges(run, kZerosAndUnderscores));

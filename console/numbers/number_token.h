@@ -8,6 +8,7 @@
 #include "console/numbers/convert_integer.h"
 #include "console/numbers/significant_digits.h"
 #include "console/numbers/underscore_rule.h"
+#include "console/text/ascii_runs.h"
 
 namespace norvale {
 
@@ -23,14 +24,15 @@ class NumberToken {
   void AddSign(char sign);
   // 0x or 0X: the digits are hexadecimal from here on.
   void AddHexPrefix();
-  // Digits and underscores of the mantissa, on either side of its point.
-  void AddMantissaDigits(std::string_view run);
+  // Digits and underscores of the mantissa, on either side of its point,
+  // with what they hold.
+  void AddMantissaDigits(std::string_view run, const DigitRunFacts& facts);
   void AddPoint();
   // e, E, p or P. A lowercase p in a decimal token divides it.
   void AddExponentLetter(char letter);
   void AddExponentSign(char sign);
   // Decimal digits and underscores.
-  void AddExponentDigits(std::string_view run);
+  void AddExponentDigits(std::string_view run, const DigitRunFacts& facts);
 
   [[nodiscard]] bool Hex() const { return hex_; }
 

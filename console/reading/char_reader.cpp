@@ -4,7 +4,6 @@
 
 #include "console/reading/utf8.h"
 #include "console/reading/utf8_runs.h"
-#include "console/text/ascii_runs.h"
 
 namespace norvale {
 
@@ -105,11 +104,10 @@ void CharReader::Take(std::size_t bytes, std::size_t characters) {
   count_ += static_cast<std::int64_t>(characters);
 }
 
-std::string_view CharReader::ReadAsciiRun(const AsciiSet& set) {
-  const std::string_view ahead = Ahead();
-  const std::size_t run = CountInRanges(ahead, set.Ranges());
-  Take(run, run);
-  return ahead.substr(0, run);
+DigitRun CharReader::ReadDigitRun(const AsciiSet& digits) {
+  const DigitRun run = ScanDigitRun(Ahead(), digits.Ranges());
+  Take(run.text.size(), run.text.size());
+  return run;
 }
 
 void CharReader::SkipBlankRun() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/reading/ascii_set.h"
+#include "console/reading/digit_runs.h"
 #include "console/streams/byte_source.h"
 
 namespace norvale {
@@ -57,8 +58,9 @@ class CharReader {
   // character is pushed back or bytes are held: ReadChar goes on from where
   // they stop.
 
-  // Members of set; the run is valid until the next read.
-  std::string_view ReadAsciiRun(const AsciiSet& set);
+  // Members of digits, and what they hold; the run is valid until the next
+  // read.
+  DigitRun ReadDigitRun(const AsciiSet& digits);
   // Blanks, ASCII or not.
   void SkipBlankRun();
   // Non-blank characters of any kind, malformed bytes included.

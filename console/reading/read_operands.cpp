@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "console/reading/ascii_set.h"
+#include "console/reading/digit_runs.h"
 #include "console/reading/is_blank.h"
 #include "console/reading/utf8.h"
+#include "console/text/ascii_runs.h"
 
 namespace norvale {
 namespace {
@@ -38,15 +40,17 @@ std::optional<char> Accept(CharReader& reader, const AsciiSet& set) {
   return std::nullopt;
 }
 
-// Accepts members of set until one does not fit, handing them over in runs.
+// Accepts digits until one does not fit, handing them over in runs with
+// what each holds.
 template <typename Take>
-void AcceptAll(CharReader& reader, const AsciiSet& set, Take take) {
+void AcceptDigits(CharReader& reader, const AsciiSet& digits, Take take) {
   for (;;) {
-    const std::string_view run = reader.ReadAsciiRun(set);
-    if (!run.empty()) take(run);
-    const std::optional<char> c = Accept(reader, set);
+    const DigitRun run = reader.ReadDigitRun(digits);
+    if (!run.text.empty()) take(run.text, run.facts);
+    const std::optional<char> c = Accept(reader, digits);
     if (!c) return;
-    take(std::string_view(&*c, 1));
+    const std::string_view one(&*c, 1);
+    take(one, ExamineDigitRun(one));
   }
 }
 
@@ -114,20 +118,24 @@ NumberToken ReadNumberToken(CharReader& reader) {
     if (Accept(reader, kHexMark)) {
       token.AddHexPrefix();
     } else {
-      token.AddMantissaDigits("0");
+      token.AddMantissaDigits("0", ExamineDigitRun("0"));
     }
   }
   const AsciiSet& digits = token.Hex() ? kHexDigits : kDecimalDigits;
-  const auto mantissa = [&](std::string_view run) { token.AddMantissaDigits(run); };
-  AcceptAll(reader, digits, mantissa);
+  const auto mantissa = [&](std::string_view run, const DigitRunFacts& facts) {
+    token.AddMantissaDigits(run, facts);
+  };
+  AcceptDigits(reader, digits, mantissa);
   if (Accept(reader, kPoint)) {
     token.AddPoint();
-    AcceptAll(reader, digits, mantissa);
+    AcceptDigits(reader, digits, mantissa);
   }
   if (const std::optional<char> letter = Accept(reader, token.Hex() ? kHexExponent : kDecimalExponent)) {
     token.AddExponentLetter(*letter);
     if (const std::optional<char> sign = Accept(reader, kSign)) token.AddExponentSign(*sign);
-    AcceptAll(reader, kDecimalDigits, [&](std::string_view run) { token.AddExponentDigits(run); });
+    AcceptDigits(reader, kDecimalDigits, [&](std::string_view run, const DigitRunFacts& facts) {
+      token.AddExponentDigits(run, facts);
+    });
   }
   return token;
 }

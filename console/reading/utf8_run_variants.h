@@ -14,7 +14,4 @@ CharacterRun NonBlankRunSse2(std::string_view text);
 CharacterRun BlankRunAvx2(std::string_view text);
 CharacterRun NonBlankRunAvx2(std::string_view text);
 
-// Whether the processor and the system run AVX2.
-bool HasAvx2();
-
 }  // namespace norvale::utf8_kernels

@@ -8,6 +8,7 @@
 #ifdef __SSE2__
 #include "console/reading/utf8_run_kernels.h"
 #include "console/reading/utf8_run_variants.h"
+#include "console/reading/vector/has_avx2.h"
 #include "console/reading/vector/sse2.h"
 #else
 #include "console/text/eight_bytes.h"
@@ -64,27 +65,18 @@ namespace utf8_kernels {
 CharacterRun BlankRunSse2(std::string_view text) { return BlankRunOf<vector::Sse2>(text); }
 CharacterRun NonBlankRunSse2(std::string_view text) { return NonBlankRunOf<vector::Sse2>(text); }
 
-bool HasAvx2() {
-#ifdef NORVALE_AVX2_RUNS
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-#else
-  return false;
-#endif
-}
-
 }  // namespace utf8_kernels
 
 CharacterRun BlankRun(std::string_view text) {
 #ifdef NORVALE_AVX2_RUNS
-  if (utf8_kernels::HasAvx2()) return utf8_kernels::BlankRunAvx2(text);
+  if (vector::HasAvx2()) return utf8_kernels::BlankRunAvx2(text);
 #endif
   return utf8_kernels::BlankRunSse2(text);
 }
 
 CharacterRun NonBlankRun(std::string_view text) {
 #ifdef NORVALE_AVX2_RUNS
-  if (utf8_kernels::HasAvx2()) return utf8_kernels::NonBlankRunAvx2(text);
+  if (vector::HasAvx2()) return utf8_kernels::NonBlankRunAvx2(text);
 #endif
   return utf8_kernels::NonBlankRunSse2(text);
 }

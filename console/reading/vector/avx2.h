@@ -28,10 +28,11 @@ struct Avx2 {
   [[gnu::always_inline]] static Register Xor(Register a, Register b) { return _mm256_xor_si256(a, b); }
   // The bytes of b where a has none.
   [[gnu::always_inline]] static Register AndNot(Register a, Register b) { return _mm256_andnot_si256(a, b); }
-  // The bytes of v in [low, high]: v - low <= high - low as unsigned bytes.
+  // The bytes of v in [low, high], a range of fewer than 256 bytes: adding
+  // 0x80 - low moves it to the lowest signed bytes, -128 to -128 + high - low.
   [[gnu::always_inline]] static Register InRange(Register v, unsigned char low, unsigned char high) {
-    const Register width = Splat(static_cast<unsigned char>(high - low));
-    return _mm256_cmpeq_epi8(_mm256_max_epu8(_mm256_sub_epi8(v, Splat(low)), width), width);
+    const auto limit = static_cast<unsigned char>(high - low - 127);
+    return _mm256_cmpgt_epi8(Splat(limit), _mm256_add_epi8(v, Splat(static_cast<unsigned char>(0x80 - low))));
   }
   // The bytes of v at least low: the unsigned maximum of the two is v.
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {

@@ -1,0 +1,113 @@
+#include "console/reading/digit_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifdef __SSE2__
+#include "console/reading/digit_run_variants.h"
+#include "console/reading/vector/has_avx2.h"
+#endif
+
+namespace norvale {
+namespace {
+
+// Every implementation this build has, whichever the processor prefers.
+struct Implementation {
+  const char* name;
+  std::function<DigitRun(std::string_view, std::span<const ByteRange>)> scan;
+};
+
+std::vector<Implementation> Implementations() {
+  std::vector<Implementation> all = {{"chosen", ScanDigitRun}};
+#ifdef __SSE2__
+  all.push_back({"SSE2", digit_kernels::DigitRunSse2});
+#endif
+#ifdef NORVALE_AVX2_RUNS
+  if (vector::HasAvx2()) all.push_back({"AVX2", digit_kernels::DigitRunAvx2});
+#endif
+  return all;
+}
+
+// The run and its facts by their definitions, a byte at a time.
+DigitRunFacts FactsOneByOne(std::string_view run) {
+  DigitRunFacts facts;
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    facts.underscores += run[i] == '_' ? 1 : 0;
+    facts.doubled_underscore =
+        facts.doubled_underscore || (i + 1 < run.size() && run[i] == '_' && run[i + 1] == '_');
+    facts.nonzero = facts.nonzero || (run[i] != '_' && run[i] != '0');
+  }
+  return facts;
+}
+
+bool InSet(char c, std::span<const ByteRange> ranges) {
+  const auto byte = static_cast<unsigned char>(c);
+  return std::ranges::any_of(ranges,
+                             [byte](ByteRange range) { return byte >= range.low && byte <= range.high; });
+}
+
+void ExpectRunOneByOneWouldFind(const Implementation& implementation, std::string_view text,
+                                std::span<const ByteRange> ranges) {
+  std::size_t length = 0;
+  while (length < text.size() && InSet(text[length], ranges)) ++length;
+  const DigitRunFacts expected = FactsOneByOne(text.substr(0, length));
+  const DigitRun run = implementation.scan(text, ranges);
+  const std::string shown = implementation.name + (": " + testing::PrintToString(std::string(text)));
+  ASSERT_EQ(run.text.data(), text.data()) << shown;
+  ASSERT_EQ(run.text.size(), length) << shown;
+  ASSERT_EQ(run.facts.underscores, expected.underscores) << shown;
+  ASSERT_EQ(run.facts.doubled_underscore, expected.doubled_underscore) << shown;
+  ASSERT_EQ(run.facts.nonzero, expected.nonzero) << shown;
+}
+
+// Runs of every length across the 64-byte blocks, in texts that end where
+// their allocation does (so that a load past the end is an error under the
+// address sanitizer): mostly members, with underscores alone and doubled,
+// zeros, the bytes next to each range and bytes of 0x80 and above.
+TEST(ScanDigitRun, FindsTheRunAndItsFactsAsOneByteAtATimeWould) {
+  const std::vector<std::vector<ByteRange>> sets = {
+      {{'0', '9'}, {'_', '_'}},
+      {{'0', '9'}, {'A', 'F'}, {'_', '_'}, {'a', 'f'}},
+      {{'0', '9'}},
+      {{'0', '9'}, {'A', 'F'}, {'a', 'f'}},
+  };
+  const std::string others("/:@G`g^\x7F\x80\xB0\xFF .", 13);
+  std::mt19937 random(13);
+  for (const Implementation& implementation : Implementations()) {
+    for (const auto& ranges : sets) {
+      for (int trial = 0; trial < 4000; ++trial) {
+        const std::size_t size = random() % 300;
+        const std::string members = trial % 3 == 0   ? "0000000_"
+                                    : trial % 3 == 1 ? "0123456789abcdefABCDEF_"
+                                                     : "1_";
+        std::vector<char> text(size);  // no room behind the text
+        for (char& c : text)
+          c = random() % 97 != 0 ? members[random() % members.size()] : others[random() % others.size()];
+        ExpectRunOneByOneWouldFind(implementation, std::string_view(text.data(), size), ranges);
+      }
+    }
+  }
+}
+
+// Two underscores in a row are found wherever they stand, across a block's
+// end included, and only within the run.
+TEST(ScanDigitRun, FindsDoubledUnderscoresAtEveryPlace) {
+  static constexpr std::array kDigits = {ByteRange{'0', '9'}, ByteRange{'_', '_'}};
+  for (const Implementation& implementation : Implementations()) {
+    for (std::size_t at = 0; at + 1 < 200; ++at) {
+      std::string text(200, '1');
+      text[at] = text[at + 1] = '_';
+      ExpectRunOneByOneWouldFind(implementation, text, kDigits);
+      text[at + 1] = 'x';  // the run ends between them
+      ExpectRunOneByOneWouldFind(implementation, text, kDigits);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace norvale
