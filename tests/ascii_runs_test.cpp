@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/digit_run_facts.h"
+
 namespace norvale {
 namespace {
 
@@ -45,7 +47,7 @@ TEST(CountInRanges, CountsAsOneByteAtATimeWould) {
       std::string text(random() % 48, '\0');
       for (char& c : text)
         c = random() % 8 != 0 ? members[random() % members.size()] : bytes[random() % bytes.size()];
-      ASSERT_EQ(CountInRanges(text, ranges), CountOneByOne(text, ranges)) << testing::PrintToString(text);
+      ASSERT_EQ(CountInRanges(text, ranges), CountOneByOne(text, ranges)) << ::testing::PrintToString(text);
     }
   }
 }
@@ -58,17 +60,8 @@ TEST(ExamineDigitRun, AgreesWithItsDefinition) {
     std::string text(random() % 48, '\0');
     const char* alphabet = trial % 2 == 0 ? "__1_0" : "_00000000";
     for (char& c : text) c = alphabet[random() % std::strlen(alphabet)];
-    DigitRunFacts expected;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      expected.underscores += text[i] == '_' ? 1 : 0;
-      expected.doubled_underscore =
-          expected.doubled_underscore || (i + 1 < text.size() && text[i] == '_' && text[i + 1] == '_');
-      expected.nonzero = expected.nonzero || (text[i] != '_' && text[i] != '0');
-    }
-    const DigitRunFacts facts = ExamineDigitRun(text);
-    ASSERT_EQ(facts.underscores, expected.underscores) << testing::PrintToString(text);
-    ASSERT_EQ(facts.doubled_underscore, expected.doubled_underscore) << testing::PrintToString(text);
-    ASSERT_EQ(facts.nonzero, expected.nonzero) << testing::PrintToString(text);
+    ASSERT_EQ(ExamineDigitRun(text), testing::DigitRunFactsByDefinition(text))
+        << ::testing::PrintToString(text);
   }
 }
 

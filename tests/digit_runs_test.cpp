@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/digit_run_facts.h"
+
 #ifdef __SSE2__
 #include "console/reading/digit_run_variants.h"
 #include "console/reading/vector/has_avx2.h"
@@ -33,18 +35,6 @@ std::vector<Implementation> Implementations() {
   return all;
 }
 
-// The run and its facts by their definitions, a byte at a time.
-DigitRunFacts FactsOneByOne(std::string_view run) {
-  DigitRunFacts facts;
-  for (std::size_t i = 0; i < run.size(); ++i) {
-    facts.underscores += run[i] == '_' ? 1 : 0;
-    facts.doubled_underscore =
-        facts.doubled_underscore || (i + 1 < run.size() && run[i] == '_' && run[i + 1] == '_');
-    facts.nonzero = facts.nonzero || (run[i] != '_' && run[i] != '0');
-  }
-  return facts;
-}
-
 bool InSet(char c, std::span<const ByteRange> ranges) {
   const auto byte = static_cast<unsigned char>(c);
   return std::ranges::any_of(ranges,
@@ -55,14 +45,11 @@ void ExpectRunOneByOneWouldFind(const Implementation& implementation, std::strin
                                 std::span<const ByteRange> ranges) {
   std::size_t length = 0;
   while (length < text.size() && InSet(text[length], ranges)) ++length;
-  const DigitRunFacts expected = FactsOneByOne(text.substr(0, length));
   const DigitRun run = implementation.scan(text, ranges);
-  const std::string shown = implementation.name + (": " + testing::PrintToString(std::string(text)));
+  const std::string shown = implementation.name + (": " + ::testing::PrintToString(std::string(text)));
   ASSERT_EQ(run.text.data(), text.data()) << shown;
   ASSERT_EQ(run.text.size(), length) << shown;
-  ASSERT_EQ(run.facts.underscores, expected.underscores) << shown;
-  ASSERT_EQ(run.facts.doubled_underscore, expected.doubled_underscore) << shown;
-  ASSERT_EQ(run.facts.nonzero, expected.nonzero) << shown;
+  ASSERT_EQ(run.facts, testing::DigitRunFactsByDefinition(run.text)) << shown;
 }
 
 // Runs of every length across the 64-byte blocks, in texts that end where

@@ -26,6 +26,8 @@ struct DigitRunFacts {
   std::size_t underscores = 0;
   bool doubled_underscore = false;  // two in a row somewhere
   bool nonzero = false;             // a byte that is neither 0 nor an underscore
+
+  friend bool operator==(const DigitRunFacts&, const DigitRunFacts&) = default;
 };
 DigitRunFacts ExamineDigitRun(std::string_view run);
 
