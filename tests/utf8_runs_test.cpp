@@ -190,5 +190,49 @@ TEST(Utf8Runs, DecideCutSequencesAndBlanksAcrossBlockEnds) {
   }
 }
 
+// In the middle of a long word of one script, blocks are taken whole once
+// the kind of characters that takes them is found, after up to ten blocks.
+// Each piece that such a block must not take is put at every place around
+// the block ends that follow, in words of two-, three- and four-byte
+// characters.
+TEST(Utf8Runs, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
+  const auto pieces = std::to_array<std::string>({" ",
+                                                  "\x01",
+                                                  "\xC2\xA0",
+                                                  "\xE3\x80\x80",
+                                                  "\xE2\x80\xA8",
+                                                  "\xC2",
+                                                  "\xE4\xB8",
+                                                  "\xF0\x9F\x98",
+                                                  "\xF0\x8F\xBF\xBF",
+                                                  "\xF0\x80",
+                                                  "\xE0\xA0\x80",
+                                                  "\xED\x9F\xBF",
+                                                  "\xF4\x8F\xBF\xBF",
+                                                  "\xF5",
+                                                  "\xC0",
+                                                  "\x80",
+                                                  "\xBF\xBF",
+                                                  "\xD0\xD0\xB6",
+                                                  "\xF0\x9F\xD0\xB6",
+                                                  "\xC3\xA9"});
+  const auto scripts = std::to_array<std::string>({"\xD0\xB6", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80"});
+  for (const Implementation& implementation : Implementations()) {
+    for (const std::string& script : scripts) {
+      std::string word;
+      while (word.size() < 900) word += script;
+      for (const std::string& piece : pieces) {
+        for (std::size_t shift = 0; shift < 80; ++shift) {
+          std::string text(shift, 'a');
+          text.append(word).append(piece).append(word).append(" ");
+          ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
+              << implementation.name << ": " << ::testing::PrintToString(piece) << " after "
+              << ::testing::PrintToString(script) << ", shifted by " << shift;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace norvale

@@ -201,62 +201,128 @@ template <class V>
   return true;
 }
 
-// Words of the alphabets written in two bytes (Cyrillic, Greek, Armenian,
-// Hebrew, Arabic, Latin letters with marks) in the middle of a run, where
-// the byte before the block is known to be taken by what the block before
-// decided. Where a block holds only ASCII from 0x21, continuation bytes and
-// the leads C3 to DF, it is well-formed exactly when a continuation byte
-// stands where, and only where, the byte one place back is a lead, the last
-// lead's continuation past the block included: a comparison of the block
-// with itself one byte on, with no mask per class of bytes. Gives the count
-// of continuation bytes of a block taken so.
-template <class V>
-[[gnu::always_inline]] inline bool TwoByteBlock(const char* p, std::size_t& continuations) {
-  using R = typename V::Register;
-  R wrong = V::Splat(0);
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < kBlock; i += V::kBytes) {
-    const R b = V::Load(p + i);
-    const R continuation = V::InRange(b, 0x80, 0xBF);
-    const R lead_before = V::AtLeast(V::Load(p + i - 1), 0xC3);
-    const R special = V::Or(V::Or(V::InRange(b, 0x00, 0x20), V::InRange(b, 0xC0, 0xC2)), V::AtLeast(b, 0xE0));
-    wrong = V::Or(wrong, V::Or(special, V::Xor(continuation, lead_before)));
-    count += static_cast<std::size_t>(__builtin_popcountll(V::Mask(continuation)));
+inline std::uint64_t Below(unsigned position) { return (std::uint64_t{1} << position) - 1; }
+
+// The positions from p, in the low bits, that the three bytes before p ask
+// for as later bytes of their sequences, by their values alone: a byte from
+// C0 asks for one more byte, from E0 for two, from F0 for three.
+inline std::uint64_t AskedFromBefore(const char* p) {
+  std::uint64_t asked = 0;
+  for (unsigned back = 1; back <= 3; ++back) {
+    const auto lead = static_cast<unsigned char>(p[-static_cast<std::ptrdiff_t>(back)]);
+    const unsigned length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length > back) asked |= Below(length - back);
   }
-  const auto last = static_cast<unsigned char>(p[kBlock - 1]);
-  const auto past = static_cast<unsigned char>(p[kBlock]);
-  if (V::Mask(wrong) != 0 || (last >= 0xC3 && (past < 0x80 || past > 0xBF))) return false;
-  continuations = count;
-  return true;
+  return asked;
 }
 
-// Where the blocks of a word are tried as two-byte characters alone: only
-// where the block before left what TwoByteBlock expects (a lead just before
-// the block exactly when one byte is carried), not for ASCII, which
-// PlainBlock takes with less, and after a failed try not for the next eight
-// blocks, so that text of longer characters does not pay for every try.
-class TwoByteTries {
+// Whether the bytes from past that the last leads before it ask for are
+// continuation bytes, F0's first from 90. With two-byte characters alone,
+// only the last byte can ask, for one.
+template <int kLongest>
+[[gnu::always_inline]] inline bool TailFits(const char* past) {
+  const auto is_continuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+  const auto last = static_cast<unsigned char>(past[-1]);
+  if constexpr (kLongest == 2) {
+    return last < 0xC0 || is_continuation(past[0]);
+  } else {
+    const std::uint64_t asked = AskedFromBefore(past);
+    for (unsigned k = 0; k < 3; ++k) {
+      if ((asked >> k & 1) != 0 && !is_continuation(past[k])) return false;
+    }
+    return last != 0xF0 || static_cast<unsigned char>(past[0]) >= 0x90;
+  }
+}
+
+// Blocks of a word in the middle of a run, as many as follow one another,
+// each taken whole when it is well-formed and no blank can begin in it, for
+// sequences of at most kLongest bytes (2 or 4). The bytes before the first
+// block must ask for what the block before carried (AskedFromBefore).
+//
+// Without C0 to C2, E0 to E3, ED and F4 and up, and without 00 to 20 (the
+// ASCII blanks and controls; E0 and up too for two bytes), no blank begins
+// in a block and every lead but F0 takes any continuation byte. The block is
+// then well-formed exactly when a continuation byte stands where, and only
+// where, a lead one, two or three places back asks for one, F0's first is
+// from 90, and the continuation bytes its last leads ask for past it are
+// there: a comparison of the block with itself one, two and three bytes on,
+// with no mask per class of bytes. Adds the continuation bytes of the blocks
+// taken to continuations, counted in byte lanes summed before they overflow.
+template <class V, int kLongest>
+[[gnu::always_inline]] inline std::size_t WellFormedBlocks(const char* p, std::size_t blocks,
+                                                           std::size_t& continuations) {
+  using R = typename V::Register;
+  constexpr std::size_t kSteps = kBlock / V::kBytes;  // a lane counts at most this many per block
+  constexpr std::size_t kBlocksPerSum = 255 / kSteps;
+  R total = V::Splat(0);
+  std::size_t until_sum = kBlocksPerSum;
+  std::size_t taken = 0;
+  for (; taken < blocks; ++taken, p += kBlock) {
+    R wrong = V::Splat(0);
+    R count = V::Splat(0);
+    for (std::size_t i = 0; i < kBlock; i += V::kBytes) {
+      const R b = V::Load(p + i);
+      const R one_back = V::Load(p + i - 1);
+      const R continuation = V::InRange(b, 0x80, 0xBF);
+      R asked = V::InRange(one_back, 0xC0, 0xFF);
+      R special{};
+      if constexpr (kLongest == 2) {
+        special = V::Or(V::InRange(b, 0xE0, 0x20), V::InRange(b, 0xC0, 0xC2));  // E0 round to 20
+      } else {
+        asked = V::Or(asked, V::Or(V::InRange(V::Load(p + i - 2), 0xE0, 0xFF),
+                                   V::InRange(V::Load(p + i - 3), 0xF0, 0xFF)));
+        special = V::Or(V::Or(V::InRange(b, 0xF4, 0x20), V::InRange(b, 0xC0, 0xC2)),  // F4 round to 20
+                        V::Or(V::InRange(b, 0xE0, 0xE3), V::Equals(b, 0xED)));
+        special = V::Or(special, V::And(V::Equals(one_back, 0xF0), V::InRange(b, 0x80, 0x8F)));
+      }
+      wrong = V::Or(wrong, V::Or(special, V::Xor(continuation, asked)));
+      count = V::Subtract(count, continuation);  // a match is -1
+    }
+    if (V::Mask(wrong) != 0 || !TailFits<kLongest>(p + kBlock)) break;
+    total = V::Add(total, count);
+    if (--until_sum == 0) {
+      continuations += V::SumBytes(total);
+      total = V::Splat(0);
+      until_sum = kBlocksPerSum;
+    }
+  }
+  continuations += V::SumBytes(total);
+  return taken;
+}
+
+// Where the blocks of a word are tried with WellFormedBlocks: only where the
+// bytes before the block ask for what the block before carried, not for
+// ASCII, which PlainBlock takes with less, and after a failed try not for the
+// next eight blocks, so that text these blocks do not take does not pay for
+// every try. Two-byte characters are tried first; each failed try turns to
+// the other kind, so a run of one script soon finds the kind that takes it.
+class WellFormedTries {
  public:
   template <class V>
-  [[gnu::always_inline]] bool Take(const char* p, bool first_block, std::uint64_t carried,
-                                   std::size_t& continuations) {
+  [[gnu::always_inline]] std::size_t Take(const char* p, bool first_block, std::uint64_t carried,
+                                          std::size_t blocks, std::size_t& continuations) {
     using R = typename V::Register;
-    if (first_block || carried != (static_cast<unsigned char>(p[-1]) >= 0xC3 ? 1 : 0)) return false;
-    if (carried == 0 && Classify<V>(p, [](R b, R, R, R) { return b; }) == 0) return false;  // ASCII
+    if (first_block) return 0;
+    if (carried == 0 && Classify<V>(p, [](R b, R, R, R) { return b; }) == 0) return 0;  // ASCII
     if (untried_ > 0) {
       --untried_;
-      return false;
+      return 0;
     }
-    const bool taken = TwoByteBlock<V>(p, continuations);
-    untried_ = taken ? 0 : 8;
+    if (carried != AskedFromBefore(p)) return 0;
+    const std::size_t taken = four_bytes_ ? WellFormedBlocks<V, 4>(p, blocks, continuations)
+                                          : WellFormedBlocks<V, 2>(p, blocks, continuations);
+    if (taken == 0) {
+      untried_ = 8;
+      four_bytes_ = !four_bytes_;
+    }
     return taken;
   }
 
  private:
   int untried_ = 0;
+  bool four_bytes_ = false;  // the kind of blocks to try next: two bytes at most, or four
 };
 
-inline std::uint64_t Below(unsigned position) { return (std::uint64_t{1} << position) - 1; }
 inline std::size_t Count(std::uint64_t bits) { return static_cast<std::size_t>(__builtin_popcountll(bits)); }
 inline unsigned FirstClear(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(~bits)); }
 
@@ -298,13 +364,15 @@ CharacterRun NonBlankRunOf(std::string_view text) {
   std::size_t at = 0;
   std::size_t characters = 0;
   std::uint64_t carried = 0;
-  TwoByteTries two_byte_tries;
+  WellFormedTries well_formed_tries;
   for (; BlockFits<V>(at, text.size()); at += kBlock) {
     const char* p = text.data() + at;
+    const std::size_t blocks = (text.size() - at - V::kBytes) / kBlock;  // as many as BlockFits allows
     std::size_t continuations = 0;
-    if (two_byte_tries.Take<V>(p, at == 0, carried, continuations)) {
-      characters += kBlock - continuations;
-      carried = static_cast<unsigned char>(p[kBlock - 1]) >= 0xC3 ? 1 : 0;
+    if (const std::size_t taken = well_formed_tries.Take<V>(p, at == 0, carried, blocks, continuations)) {
+      characters += taken * kBlock - continuations;
+      at += (taken - 1) * kBlock;
+      carried = AskedFromBefore(text.data() + at + kBlock);
       continue;
     }
     Taken tails{0, 0};

@@ -28,8 +28,19 @@ struct Avx2 {
   [[gnu::always_inline]] static Register Xor(Register a, Register b) { return _mm256_xor_si256(a, b); }
   // The bytes of b where a has none.
   [[gnu::always_inline]] static Register AndNot(Register a, Register b) { return _mm256_andnot_si256(a, b); }
-  // The bytes of v in [low, high], a range of fewer than 256 bytes: adding
-  // 0x80 - low moves it to the lowest signed bytes, -128 to -128 + high - low.
+  // Bytewise, modulo 256.
+  [[gnu::always_inline]] static Register Add(Register a, Register b) { return _mm256_add_epi8(a, b); }
+  [[gnu::always_inline]] static Register Subtract(Register a, Register b) { return _mm256_sub_epi8(a, b); }
+  // The sum of the bytes as unsigned numbers.
+  [[gnu::always_inline]] static std::uint64_t SumBytes(Register v) {
+    const Register sums = _mm256_sad_epu8(v, _mm256_setzero_si256());  // one per eight bytes
+    const __m128i halves = _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves)) +
+           static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves)));
+  }
+  // The bytes of v from low to high, round past 0xFF to 0x00 where high is
+  // below low; fewer than all 256. Adding 0x80 - low moves the range to the
+  // lowest signed bytes, -128 to -128 + (high - low modulo 256).
   [[gnu::always_inline]] static Register InRange(Register v, unsigned char low, unsigned char high) {
     const auto limit = static_cast<unsigned char>(high - low - 127);
     return _mm256_cmpgt_epi8(Splat(limit), _mm256_add_epi8(v, Splat(static_cast<unsigned char>(0x80 - low))));
