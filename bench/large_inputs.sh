@@ -5,7 +5,7 @@
 # /usr/bin/time -v. Each input is 64 MiB of one shape: a number token of
 # decimal or hexadecimal digits, or with an underscore after every digit;
 # ASCII blanks; blanks U+3000, U+00A0 and U+2028 in turn; a word of ASCII,
-# Cyrillic (2 bytes a character), emoji (4 bytes) or malformed bytes (0xFF,
+# Cyrillic (2 bytes a character), Chinese (3), emoji (4) or malformed bytes (0xFF,
 # each read as U+FFFD). Then "cos " and a decimal token of 1 MiB and of 2^30
 # characters (the most one reading takes), and a Cyrillic word of 2^30
 # characters, 2 GiB.
@@ -59,6 +59,7 @@ shapes=(
   "blanks U+3000, U+00A0, U+2028:$((64 * mib)):20:cos:"$'\u3000\u00a0\u2028'":60 rest"
   "ASCII word:$((64 * mib)):20::cosine: 60 rest"
   "Cyrillic word:$((64 * mib)):20::"$'\u0436'": 60 rest"
+  "Chinese word:$((64 * mib)):20::"$'\u4e2d'": 60 rest"
   "emoji word:$((64 * mib)):20::"$'\U0001F600'": 60 rest"
   "malformed bytes:$((64 * mib)):20::"$'\xff'": 60 rest"
   "1 MiB decimal token:$mib:30:cos :7: rest"

@@ -47,6 +47,7 @@ void LongWord(benchmark::State& state) { ScanLongInput(state, "", "cosine", 1); 
 void LongBlankRun(benchmark::State& state) { ScanLongInput(state, "cos", " \t\n", 1); }
 void UnicodeBlankRun(benchmark::State& state) { ScanLongInput(state, "cos", "\u3000\u00A0\u2028", 1); }
 void CyrillicWord(benchmark::State& state) { ScanLongInput(state, "", "\u0436", 1); }
+void ChineseWord(benchmark::State& state) { ScanLongInput(state, "", "\u4E2D", 1); }
 void EmojiWord(benchmark::State& state) { ScanLongInput(state, "", "\U0001F600", 1); }
 void MalformedWord(benchmark::State& state) { ScanLongInput(state, "", "\xFF", 1); }
 
@@ -68,6 +69,7 @@ BENCHMARK(LongWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LongBlankRun)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnicodeBlankRun)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CyrillicWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChineseWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EmojiWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MalformedWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ConvertTokenText)->Arg(kMiB)->Unit(benchmark::kMicrosecond);

@@ -234,5 +234,23 @@ TEST(Utf8Runs, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
   }
 }
 
+// Words far longer than the blocks between two sums of the count's byte
+// lanes, in every script, cut short at every length near their end.
+TEST(Utf8Runs, CountLongWordsOfEveryScript) {
+  const auto scripts =
+      std::to_array<std::string>({"\xD0\xB6", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xD0\xB6z"});
+  for (const Implementation& implementation : Implementations()) {
+    for (const std::string& script : scripts) {
+      std::string word;
+      while (word.size() < 100000) word += script;
+      for (std::size_t cut = 0; cut < 200; cut += 7) {
+        const std::string_view text = std::string_view(word).substr(0, word.size() - cut);
+        ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
+            << implementation.name << ": " << ::testing::PrintToString(script) << ", cut by " << cut;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace norvale
