@@ -7,10 +7,14 @@ set -euo pipefail
 program=$(realpath "$1")
 wine_run=$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run
 export LC_ALL=C.UTF-8  # the terminal's bytes are UTF-8, for tmux and for wine
-session="norvale-typed-$$"
-trap 'tmux kill-session -t "$session" 2>/dev/null || true' EXIT
+# Each run has a tmux server of its own: a new session just after the last
+# one was killed could reach the old server as it exits.
+runs=0
+socket=""
+stop_server() { if [ -n "$socket" ]; then tmux -L "$socket" kill-server 2>/dev/null || true; fi; }
+trap stop_server EXIT
 
-screen() { tmux capture-pane -p -t "$session"; }
+screen() { tmux -L "$socket" capture-pane -p -t typed; }
 
 wait_for() {  # text to appear on the screen, within ten seconds
   for _ in $(seq 100); do
@@ -24,11 +28,13 @@ wait_for() {  # text to appear on the screen, within ten seconds
 
 # Types keys into a fresh run and waits for the run to end.
 typed_run() {
-  tmux kill-session -t "$session" 2>/dev/null || true
-  tmux -u new-session -d -s "$session" -x 200 -y 30 "'$wine_run' '$program'; echo \"[exit \$?]\"; sleep 600"
+  stop_server
+  runs=$((runs + 1))
+  socket="norvale-typed-$$-$runs"
+  tmux -L "$socket" -u new-session -d -s typed -x 200 -y 30 "'$wine_run' '$program'; echo \"[exit \$?]\"; sleep 600"
   wait_for "Select a function, press space and enter an angle degree:"
-  tmux send-keys -t "$session" -l "$1"
-  tmux send-keys -t "$session" Enter
+  tmux -L "$socket" send-keys -t typed -l "$1"
+  tmux -L "$socket" send-keys -t typed Enter
   wait_for "[exit "
 }
 
