@@ -13,18 +13,12 @@
 #include <string_view>
 
 #include "console/reading/digit_runs.h"
+#include "console/reading/vector/block_bits.h"
 
 namespace norvale::digit_kernels {
 
-constexpr std::size_t kBlock = 64;
-
-// The bits, for the 64 bytes from p, of those where test holds.
-template <class V, class Test>
-[[gnu::always_inline]] inline std::uint64_t Bits(const char* p, Test test) {
-  std::uint64_t mask = 0;
-  for (std::size_t i = 0; i < kBlock; i += V::kBytes) mask |= V::Mask(test(V::Load(p + i))) << i;
-  return mask;
-}
+using vector::BlockBits;
+using vector::kBlock;
 
 // What the blocks of a run add up to; two underscores in a row may meet
 // across a block's end, so the last byte's is kept for the next block.
@@ -61,15 +55,15 @@ DigitRun DigitRunIn(std::string_view text, std::span<const ByteRange, kRanges> d
   Tally tally;
   // The end of the run within the block from p, or 64 where it goes on.
   const auto block = [&](const char* p) {
-    const std::uint64_t in = Bits<V>(p, [&](R b) {
+    const std::uint64_t in = BlockBits<V>(p, [&](R b) {
       R member = V::InRange(b, ranges[0].low, ranges[0].high);
       for (std::size_t i = 1; i < kRanges; ++i)
         member = V::Or(member, V::InRange(b, ranges[i].low, ranges[i].high));
       return member;
     });
-    const std::uint64_t underscores = Bits<V>(p, [](R b) { return V::Equals(b, '_'); });
+    const std::uint64_t underscores = BlockBits<V>(p, [](R b) { return V::Equals(b, '_'); });
     // Once a digit other than 0 is seen, zeros tell nothing more.
-    const std::uint64_t zeros = tally.Nonzero() ? 0 : Bits<V>(p, [](R b) { return V::Equals(b, '0'); });
+    const std::uint64_t zeros = tally.Nonzero() ? 0 : BlockBits<V>(p, [](R b) { return V::Equals(b, '0'); });
     const auto end = in == ~std::uint64_t{0} ? 64U : static_cast<unsigned>(__builtin_ctzll(~in));
     tally.Add(end == 64 ? in : (std::uint64_t{1} << end) - 1, underscores, zeros);
     return end;

@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/reading/utf8.h"
 #include "console/reading/utf8_runs.h"
+#include "console/reading/vector/block_bits.h"
 
 namespace norvale::utf8_kernels {
 
-constexpr std::size_t kBlock = 64;
+using vector::kBlock;
 
 // Goes on from run one character at a time while each is a blank (or, for
 // blanks false, while none is); defined once, for every vector type.
@@ -216,22 +218,15 @@ inline std::uint64_t AskedFromBefore(const char* p) {
   return asked;
 }
 
-// Whether the bytes from past that the last leads before it ask for are
-// continuation bytes, F0's first from 90. With two-byte characters alone,
-// only the last byte can ask, for one.
-template <int kLongest>
-[[gnu::always_inline]] inline bool TailFits(const char* past) {
-  const auto is_continuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
-  const auto last = static_cast<unsigned char>(past[-1]);
-  if constexpr (kLongest == 2) {
-    return last < 0xC0 || is_continuation(past[0]);
-  } else {
-    const std::uint64_t asked = AskedFromBefore(past);
-    for (unsigned k = 0; k < 3; ++k) {
-      if ((asked >> k & 1) != 0 && !is_continuation(past[k])) return false;
-    }
-    return last != 0xF0 || static_cast<unsigned char>(past[0]) >= 0x90;
-  }
+// Whether the bytes past the block from p that its last leads ask for are
+// continuation bytes, the first after the last byte within its narrower
+// range (F0's from 90). With two-byte characters alone, only the last byte
+// can ask, for one.
+template <class V, int kLongest>
+[[gnu::always_inline]] inline bool TailFits(const char* p) {
+  const auto last = static_cast<unsigned char>(p[kBlock - 1]);
+  const bool first_fits = last < 0xC0 || FitsAfter(last, 0, static_cast<unsigned char>(p[kBlock]));
+  return first_fits && (kLongest == 2 || BeyondFits<V>(p, AskedFromBefore(p + kBlock)));
 }
 
 // Blocks of a word in the middle of a run, as many as follow one another,
@@ -278,7 +273,7 @@ template <class V, int kLongest>
       wrong = V::Or(wrong, V::Or(special, V::Xor(continuation, asked)));
       count = V::Subtract(count, continuation);  // a match is -1
     }
-    if (V::Mask(wrong) != 0 || !TailFits<kLongest>(p + kBlock)) break;
+    if (V::Mask(wrong) != 0 || !TailFits<V, kLongest>(p)) break;
     total = V::Add(total, count);
     if (--until_sum == 0) {
       continuations += V::SumBytes(total);
