@@ -20,7 +20,7 @@ double Calculate(const Member& member) {
   PrintLine({member.degree_text, x});
   // One rounded product; pi * x / 180 in two steps differs in the last place
   // for some angles.
-  x = kDegreeToRadian * x;
+  x = CorrectlyRoundedProduct(kDegreeToRadian, x);
   PrintLine({member.radian_text, x});
   const double answer = member.function(x);
   PrintLine({member.label_text});
@@ -28,7 +28,7 @@ double Calculate(const Member& member) {
 }
 
 // A zero tangent gives an infinity of its sign, NaN gives NaN.
-double Cotangent(double radians) { return 1.0 / CorrectlyRoundedTan(radians); }
+double Cotangent(double radians) { return CorrectlyRoundedQuotient(1.0, CorrectlyRoundedTan(radians)); }
 
 }  // namespace
 

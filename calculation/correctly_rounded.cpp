@@ -5,38 +5,72 @@
 namespace norvale {
 namespace {
 
-using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
-
 // binary64 in MPFR's terms: 53 bits, exponents from -1073 (the smallest
-// subnormal 2^-1074 is 0.1b x 2^-1073) to 1024. MPFR rounds correctly within
-// that range; mpfr_subnormalize then rounds again as the gradual underflow of
-// a double does, using the first rounding's direction to avoid a double rounding.
-double Evaluate(MpfrFunction function, double r) {
-  const mpfr_exp_t saved_emin = mpfr_get_emin();
-  const mpfr_exp_t saved_emax = mpfr_get_emax();
-  mpfr_set_emin(-1073);
-  mpfr_set_emax(1024);
+// subnormal 2^-1074 is 0.1b x 2^-1073) to 1024, for as long as it lives.
+class Binary64Range {
+ public:
+  Binary64Range() {
+    mpfr_set_emin(-1073);
+    mpfr_set_emax(1024);
+  }
+  ~Binary64Range() {
+    mpfr_set_emin(saved_emin_);
+    mpfr_set_emax(saved_emax_);
+  }
+  Binary64Range(const Binary64Range&) = delete;
+  Binary64Range& operator=(const Binary64Range&) = delete;
 
-  mpfr_t argument;
-  mpfr_t value;
-  mpfr_init2(argument, 53);
-  mpfr_init2(value, 53);
-  mpfr_set_d(argument, r, MPFR_RNDN);  // exact
-  const int direction = function(value, argument, MPFR_RNDN);
-  mpfr_subnormalize(value, direction, MPFR_RNDN);
-  const double result = mpfr_get_d(value, MPFR_RNDN);  // exact
-  mpfr_clear(argument);
-  mpfr_clear(value);
+ private:
+  mpfr_exp_t saved_emin_ = mpfr_get_emin();
+  mpfr_exp_t saved_emax_ = mpfr_get_emax();
+};
 
-  mpfr_set_emin(saved_emin);
-  mpfr_set_emax(saved_emax);
-  return result;
+// A double as a 53-bit MPFR number, set exactly.
+class Binary64 {
+ public:
+  explicit Binary64(double d) {
+    mpfr_init2(value_, 53);
+    mpfr_set_d(value_, d, MPFR_RNDN);
+  }
+  ~Binary64() { mpfr_clear(value_); }
+  Binary64(const Binary64&) = delete;
+  Binary64& operator=(const Binary64&) = delete;
+
+  mpfr_ptr get() { return value_; }
+
+ private:
+  mpfr_t value_;
+};
+
+// MPFR rounds correctly within the range; mpfr_subnormalize then rounds
+// again as the gradual underflow of a double does, using the first
+// rounding's direction to avoid a double rounding.
+template <typename Operation>
+double Evaluate(Operation operation) {
+  const Binary64Range range;
+  Binary64 value(0);
+  const int direction = operation(value.get());
+  mpfr_subnormalize(value.get(), direction, MPFR_RNDN);
+  return mpfr_get_d(value.get(), MPFR_RNDN);  // exact
+}
+
+using Function = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+using Operator = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+double Apply(Function function, double r) {
+  return Evaluate([&](mpfr_ptr value) { return function(value, Binary64(r).get(), MPFR_RNDN); });
+}
+
+double Apply(Operator op, double a, double b) {
+  return Evaluate([&](mpfr_ptr value) { return op(value, Binary64(a).get(), Binary64(b).get(), MPFR_RNDN); });
 }
 
 }  // namespace
 
-double CorrectlyRoundedCos(double r) { return Evaluate(mpfr_cos, r); }
-double CorrectlyRoundedSin(double r) { return Evaluate(mpfr_sin, r); }
-double CorrectlyRoundedTan(double r) { return Evaluate(mpfr_tan, r); }
+double CorrectlyRoundedCos(double r) { return Apply(mpfr_cos, r); }
+double CorrectlyRoundedSin(double r) { return Apply(mpfr_sin, r); }
+double CorrectlyRoundedTan(double r) { return Apply(mpfr_tan, r); }
+double CorrectlyRoundedProduct(double a, double b) { return Apply(mpfr_mul, a, b); }
+double CorrectlyRoundedQuotient(double a, double b) { return Apply(mpfr_div, a, b); }
 
 }  // namespace norvale

@@ -97,6 +97,22 @@ INSTANTIATE_TEST_SUITE_P(Table, CalculationValues,
                                            Value{"ctng", 0, "0", "+Inf"}, Value{"ctng", -0.0, "-0", "-Inf"},
                                            Value{"sin", -0.0, "-0", "-0"}, Value{"tng", -0.0, "-0", "-0"}));
 
+// The radian product and the reciprocal of the tangent each rounded once, as
+// they are not where a processor's wider registers round first to 64 bits
+// (i386's x87). Expected texts from exact rational arithmetic and mpmath.
+INSTANTIATE_TEST_SUITE_P(
+    RoundedOnce, CalculationValues,
+    ::testing::Values(Value{"ctng", 45, "0.7853981633974483", "1.0000000000000002"},
+                      Value{"ctng", -888615, "-15509.257532609412", "1.0000000000004803"},
+                      Value{"cos", -514069830, "-8.972211118667522e+06", "7.795897467055525e-10"},
+                      // Subnormal products, rounded once to the nearest subnormal.
+                      Value{"sin", 1e-310, "1.745329251995e-312", "1.745329251995e-312"},
+                      Value{"tng", -3e-320, "-5.24e-322", "-5.24e-322"},
+                      Value{"sin", 2.5e-322, "5e-324", "5e-324"}, Value{"sin", 5e-324, "0", "0"},
+                      // 1 / tan overflows to an infinity.
+                      Value{"ctng", 1e-310, "1.745329251995e-312", "+Inf"},
+                      Value{"ctng", -1e-310, "-1.745329251995e-312", "-Inf"}));
+
 // Angles where the platform's libm is a last place off. Expected bits from
 // mpmath at 400 bits, rounded to the nearest double.
 TEST(Calculations, MatchAnIndependentOracleWhereLibmMisses) {

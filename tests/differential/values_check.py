@@ -9,7 +9,7 @@ exact value (mpmath, 320 bits or more) rounded to the nearest double, ties to
 even, subnormals included, and ctng is 1 / (the correctly rounded tangent).
 Numbers are laid out from Python's own shortest digits (repr).
 
-usage: values_check.py DRIVER [--seed S] [--count N]
+usage: values_check.py [EMULATOR] DRIVER [--seed S] [--count N]
 """
 
 import argparse
@@ -118,7 +118,7 @@ def angles(seed, count):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("driver")
+    parser.add_argument("driver", nargs="+", help="question_driver, after its emulator where it needs one")
     parser.add_argument("--seed", type=int, default=20261216)
     parser.add_argument("--count", type=int, default=100_000)
     options = parser.parse_args()
@@ -137,7 +137,7 @@ def main():
                 layout(values[word]),
             ])
 
-    run = subprocess.run([options.driver], input="".join(questions), capture_output=True, text=True, check=True)
+    run = subprocess.run(options.driver, input="".join(questions), capture_output=True, text=True, check=True)
     lines = run.stdout.split("\n")
     failed = 0
     for number, (question, lines_expected) in enumerate(zip(questions, expected)):

@@ -77,7 +77,12 @@ pid_t Start(int input, int output) {
       ::dup2(output, STDOUT_FILENO);
     else
       ::close(STDOUT_FILENO);
-    ::execl(NORVALE_BINARY, NORVALE_BINARY, "--ignored", "argument", static_cast<char*>(nullptr));
+    if (std::string_view(NORVALE_EMULATOR).empty()) {
+      ::execl(NORVALE_BINARY, NORVALE_BINARY, "--ignored", "argument", static_cast<char*>(nullptr));
+    } else {
+      ::execl(NORVALE_EMULATOR, NORVALE_EMULATOR, NORVALE_BINARY, "--ignored", "argument",
+              static_cast<char*>(nullptr));
+    }
     ::_exit(127);
   }
   return pid;
