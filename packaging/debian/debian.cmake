@@ -17,7 +17,11 @@ add_custom_target(compressed_docs ALL DEPENDS norvale.1.gz changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/norvale.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME norvale)
+# What lintian says of a statically linked program, and why that is meant.
+if(NOT NORVALE_LINK_MODE STREQUAL "dynamic")
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME norvale)
+endif()
 
 set(CPACK_PACKAGE_NAME norvale)
 set(CPACK_PACKAGE_CONTACT "${NORVALE_MAINTAINER}")
@@ -34,6 +38,10 @@ or tangent of the radian angle, and every number printed is the shortest text
 that reads back to the same double.")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+if(NORVALE_DEBIAN_ARCHITECTURE)
+  # A cross build's, named by its toolchain file; cpack would name this machine's.
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${NORVALE_DEBIAN_ARCHITECTURE})
+endif()
 set(CPACK_STRIP_FILES ON)
 # Depends comes from the libraries the binary loads (none when it is linked statically).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -9,6 +10,8 @@
 namespace norvale::differential {
 
 // --seed S and --count N; the defaults are the fixed run that CI makes.
+// --share D runs one D-th of the default count (at least one case), for a
+// build whose every case is slow under an emulator.
 struct RunOptions {
   std::uint64_t seed;
   std::uint64_t count;
@@ -24,8 +27,10 @@ inline std::optional<RunOptions> ParseRunOptions(int argc, char** argv, RunOptio
       options.seed = value;
     } else if (name == "--count") {
       options.count = value;
+    } else if (name == "--share" && value > 0) {
+      options.count = std::max<std::uint64_t>(defaults.count / value, 1);
     } else {
-      std::cerr << "usage: " << argv[0] << " [--seed S] [--count N]\n";
+      std::cerr << "usage: " << argv[0] << " [--seed S] [--count N | --share D]\n";
       return std::nullopt;
     }
   }

@@ -9,7 +9,7 @@ exact value (mpmath, 320 bits or more) rounded to the nearest double, ties to
 even, subnormals included, and ctng is 1 / (the correctly rounded tangent).
 Numbers are laid out from Python's own shortest digits (repr).
 
-usage: values_check.py [EMULATOR] DRIVER [--seed S] [--count N]
+usage: values_check.py [EMULATOR] DRIVER [--seed S] [--count N | --share D]
 """
 
 import argparse
@@ -121,7 +121,10 @@ def main():
     parser.add_argument("driver", nargs="+", help="question_driver, after its emulator where it needs one")
     parser.add_argument("--seed", type=int, default=20261216)
     parser.add_argument("--count", type=int, default=100_000)
+    parser.add_argument("--share", type=int, default=1, help="run one N-th of the default count (emulated builds)")
     options = parser.parse_args()
+    if options.share > 1:
+        options.count = max(options.count // options.share, 1)
 
     questions = []
     expected = []

@@ -98,6 +98,23 @@ TEST(FileSource, GoesOnFromTheOffsetItFinds) {
   ::close(fd);
 }
 
+// Past 2 GiB, where a 32-bit file offset ends, a file is still read in blocks
+// and the bytes not used are still given back.
+TEST(FileSource, ReadsInBlocksBeyondTwoGibibytes) {
+  const int fd = ::memfd_create("large input", 0);
+  const off_t start = off_t{9} << 28;  // 2.25 GiB, a hole before it
+  const std::string bytes = "cos 60 rest";
+  ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), start), static_cast<ssize_t>(bytes.size()));
+  ASSERT_EQ(::lseek(fd, start, SEEK_SET), start);
+  const std::unique_ptr<ByteSource> source = OpenDescriptorSource(fd);
+  std::array<unsigned char, 64> block{};
+  const BlockRead read = source->Read(block);
+  EXPECT_EQ(read.count, bytes.size());
+  source->GiveBack(read.count - 3);
+  EXPECT_EQ(testing::ReadAll(fd), " 60 rest");
+  ::close(fd);
+}
+
 // With the writer still there, the reading waits for the byte after the
 // number and for nothing more, blocking or not.
 class StreamSources : public ::testing::TestWithParam<Kind> {};

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Whole runs of norvale.exe under wine against the Linux build, byte for byte.
+"""Whole runs of another build of norvale against the x86-64 Linux build, byte for byte.
 
 Each input is given to both programs twice, from a regular file and through a
 pipe, and each pair of runs must print the same bytes, leave the same unread
 rest in standard input and exit with the same status (0). The inputs are a
 table of interesting cases and the generated ones in a directory (written by
-whole_inputs). The Linux build is proved by the oracles; this shows the
-Windows build equals it.
+whole_inputs). The reference build is proved by the oracles; this shows that
+the other build (norvale.exe under wine, another architecture under qemu)
+equals it.
 """
 
 import argparse
@@ -17,8 +18,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-
-WINE_RUN = str(pathlib.Path(__file__).resolve().parents[2] / "scripts" / "wine-run")
 
 TABLE = [
     b"cos 60\n", b"  sin\n\n45\n", b"tng 1e2", b"ctng 0x1p-2", b"cos 1.5p3", b"cos 1.5P3",
@@ -75,16 +74,16 @@ def shown(value):
     return repr(value[:200]) if isinstance(value, bytes) else str(value)
 
 
-def compare(name, data, linux, windows):
+def compare(name, data, reference, candidate):
     """The mismatches of one input, as lines."""
     problems = []
     for through_pipe in (False, True):
         how = "pipe" if through_pipe else "file"
-        expected = run([linux], data, through_pipe)
-        got = run([WINE_RUN, windows], data, through_pipe)
+        expected = run([reference], data, through_pipe)
+        got = run(candidate, data, through_pipe)
         for label, a, b in zip(("output", "unread rest", "exit status"), expected, got):
             if a != b:
-                problems.append(f"{name} ({how}): {label} differs: linux {shown(a)}, windows {shown(b)}")
+                problems.append(f"{name} ({how}): {label} differs: reference {shown(a)}, other {shown(b)}")
         if expected[2] != 0:
             problems.append(f"{name} ({how}): exit status {expected[2]}")
     return problems
@@ -92,8 +91,8 @@ def compare(name, data, linux, windows):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--linux", required=True, help="the Linux norvale")
-    parser.add_argument("--windows", required=True, help="norvale.exe")
+    parser.add_argument("--reference", required=True, help="the x86-64 Linux norvale")
+    parser.add_argument("--other", required=True, nargs="+", help="the other norvale, after its emulator if any")
     parser.add_argument("--inputs", help="a directory of generated inputs")
     parser.add_argument("--jobs", type=int, default=4)
     args = parser.parse_args()
@@ -102,7 +101,7 @@ def main():
     if args.inputs:
         cases += [(path.name, path.read_bytes()) for path in sorted(pathlib.Path(args.inputs).iterdir())]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        results = list(pool.map(lambda case: compare(case[0], case[1], args.linux, args.windows), cases))
+        results = list(pool.map(lambda case: compare(case[0], case[1], args.reference, args.other), cases))
     problems = [line for lines in results for line in lines]
     for line in problems[:50]:
         print(line)
