@@ -76,14 +76,14 @@ bool IsMantissa(std::string_view text, int (*is_digit)(int)) {
 
 // An optional sign and one or more decimal digits; the magnitude is taken
 // digit by digit only while it is below 10000.
-std::optional<long> ClampedExponent(std::string_view text) {
+std::optional<std::int64_t> ClampedExponent(std::string_view text) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
   if (text.empty() || !AllOf(text, isdigit)) return std::nullopt;
-  long magnitude = 0;
+  std::int64_t magnitude = 0;
   for (const char c : text) {
     if (magnitude < 10000) magnitude = magnitude * 10 + (c - '0');
   }
@@ -123,9 +123,9 @@ Converted<double> ConvertNumberByOracle(std::string_view text) {
   if (hex && letter == std::string::npos) return kSyntax;
   const std::string mantissa = body.substr(0, letter);
   if (!IsMantissa(mantissa, hex ? isxdigit : isdigit)) return kSyntax;
-  long exponent = 0;
+  std::int64_t exponent = 0;
   if (letter != std::string::npos) {
-    const std::optional<long> clamped = ClampedExponent(std::string_view(body).substr(letter + 1));
+    const std::optional<std::int64_t> clamped = ClampedExponent(std::string_view(body).substr(letter + 1));
     if (!clamped) return kSyntax;
     exponent = *clamped;
   }
@@ -148,12 +148,21 @@ Converted<std::int64_t> ConvertIntegerByOracle(std::string_view text) {
   return {value};
 }
 
+// A finite non-zero double lies from 2^-1074 up to below 2^1024, so scaled
+// by 2^2200 it is beyond every double, and by 2^-2200 it is below 2^-1176,
+// under half of 2^-1074: the clamped power gives the same infinity or zero,
+// and it fits the long that MPFR takes, of 32 bits on i386.
+long ClampedPower(std::int64_t n) {
+  constexpr std::int64_t kBeyondEveryDouble = 2200;
+  return static_cast<long>(std::clamp(n, -kBeyondEveryDouble, kBeyondEveryDouble));
+}
+
 double ScaleByOracle(double f, std::int64_t n) {
   Binary64Scope binary64;
   mpfr_t value;
   mpfr_init2(value, 53);
   mpfr_set_d(value, f, MPFR_RNDN);
-  const int direction = mpfr_mul_2si(value, value, n, MPFR_RNDN);
+  const int direction = mpfr_mul_2si(value, value, ClampedPower(n), MPFR_RNDN);
   const double result = ToDouble(value, direction);
   mpfr_clear(value);
   return result;

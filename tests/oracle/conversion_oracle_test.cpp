@@ -36,6 +36,9 @@ TEST(ConversionOracle, GivesTheDocumentedResults) {
       {"1.5p3", 12},
       {"1p9223372036854775807", std::numeric_limits<double>::infinity()},
       {"0.5p-9223372036854775808", 0},
+      {"1p4294967296", std::numeric_limits<double>::infinity()},  // 2^32, zero in 32 bits
+      {"5e-324p2097", 0x1p1023},
+      {"1.7976931348623157e308p-2098", kMinSubnormal},
       {"2.5000000000000001p-1074", 2 * kMinSubnormal},
       {"0e99999", 0},
       {"-Infinity", -std::numeric_limits<double>::infinity()},

@@ -6,6 +6,8 @@
 #include <optional>
 #include <variant>
 
+#include "tests/oracle/gmp_uint64.h"
+
 namespace norvale::oracle {
 namespace {
 
@@ -94,12 +96,14 @@ ShortestRule::ShortestRule() {
     mpz_init(powers_of_five_[i]);
     mpz_ui_pow_ui(powers_of_five_[i], 5, static_cast<unsigned long>(i));
   }
+  mpz_init(factor_);
   mpz_init(left_);
   mpz_init(right_);
 }
 
 ShortestRule::~ShortestRule() {
   for (mpz_t& power : powers_of_five_) mpz_clear(power);
+  mpz_clear(factor_);
   mpz_clear(left_);
   mpz_clear(right_);
 }
@@ -107,16 +111,18 @@ ShortestRule::~ShortestRule() {
 // The sign of c x 10^k - b x 2^e: 10^k is 5^k x 2^k, so with the powers of
 // five moved to the side where they are whole, both sides are integers up to
 // one shift.
-int ShortestRule::Compare(std::uint64_t c, long k, Binary binary) {
-  mpz_mul_ui(left_, powers_of_five_[std::max(k, 0L)], c);
-  mpz_mul_ui(right_, powers_of_five_[std::max(-k, 0L)], binary.b);
-  const long shift = k - binary.e;
-  if (shift > 0) mpz_mul_2exp(left_, left_, static_cast<unsigned long>(shift));
-  if (shift < 0) mpz_mul_2exp(right_, right_, static_cast<unsigned long>(-shift));
+int ShortestRule::Compare(std::uint64_t c, std::int64_t k, Binary binary) {
+  SetUint64(factor_, c);
+  mpz_mul(left_, powers_of_five_[static_cast<std::size_t>(std::max<std::int64_t>(k, 0))], factor_);
+  SetUint64(factor_, binary.b);
+  mpz_mul(right_, powers_of_five_[static_cast<std::size_t>(std::max<std::int64_t>(-k, 0))], factor_);
+  const std::int64_t shift = k - binary.e;
+  if (shift > 0) mpz_mul_2exp(left_, left_, static_cast<mp_bitcnt_t>(shift));
+  if (shift < 0) mpz_mul_2exp(right_, right_, static_cast<mp_bitcnt_t>(-shift));
   return mpz_cmp(left_, right_);
 }
 
-bool ShortestRule::Inside(std::uint64_t c, long k, const Interval& interval) {
+bool ShortestRule::Inside(std::uint64_t c, std::int64_t k, const Interval& interval) {
   const int low = Compare(c, k, interval.low);
   const int high = Compare(c, k, interval.high);
   if (interval.ends_included) return low >= 0 && high <= 0;
@@ -128,7 +134,7 @@ std::string ShortestRule::CheckDigits(double magnitude, std::uint64_t digits, in
   const int biased = static_cast<int>(bits >> 52);
   const std::uint64_t m =
       (bits & ((std::uint64_t{1} << 52) - 1)) | (biased != 0 ? std::uint64_t{1} << 52 : 0);
-  const long q = biased != 0 ? biased - 1075 : -1074;
+  const std::int64_t q = biased != 0 ? biased - 1075 : -1074;
   const Binary value{m, q};
   // The reading interval runs between the midpoints to the neighbours; below
   // a power of two the lower neighbour is twice as close.
@@ -136,7 +142,7 @@ std::string ShortestRule::CheckDigits(double magnitude, std::uint64_t digits, in
   const Interval interval{narrow_below ? Binary{4 * m - 1, q - 2} : Binary{2 * m - 1, q - 1},
                           Binary{2 * m + 1, q - 1}, m % 2 == 0};
 
-  const long k = exponent - count + 1;  // the power of ten of the last digit
+  const std::int64_t k = exponent - count + 1;  // the power of ten of the last digit
   if (k < -kMaxPowerOfFive + 1 || k > kMaxPowerOfFive - 1) return "exponent out of range";
   if (!Inside(digits, k, interval)) return "does not read back to the same double";
   std::string error = CheckNearer(digits, k, value, interval);
@@ -146,7 +152,8 @@ std::string ShortestRule::CheckDigits(double magnitude, std::uint64_t digits, in
 
 // Of the two strings of this length around the value, the digits are the
 // nearer one, ties to the even last digit.
-std::string ShortestRule::CheckNearer(std::uint64_t digits, long k, Binary value, const Interval& interval) {
+std::string ShortestRule::CheckNearer(std::uint64_t digits, std::int64_t k, Binary value,
+                                      const Interval& interval) {
   const int side = -Compare(digits, k, value);  // where the value lies from the digits
   if (side == 0) return "";
   const std::uint64_t other = side > 0 ? digits + 1 : digits - 1;
@@ -158,7 +165,8 @@ std::string ShortestRule::CheckNearer(std::uint64_t digits, long k, Binary value
 }
 
 // No string with one digit fewer reads back to the value.
-std::string ShortestRule::CheckShorter(std::uint64_t digits, long k, Binary value, const Interval& interval) {
+std::string ShortestRule::CheckShorter(std::uint64_t digits, std::int64_t k, Binary value,
+                                       const Interval& interval) {
   const std::uint64_t below = digits / 10;
   if (Compare(below, k + 1, value) > 0 || Compare(below + 1, k + 1, value) < 0) {
     return "shorter neighbours do not enclose the value";

@@ -29,7 +29,7 @@ class ShortestRule {
   // A positive binary number b x 2^e, b below 2^56.
   struct Binary {
     std::uint64_t b;
-    long e;
+    std::int64_t e;
   };
   struct Interval {
     Binary low;
@@ -37,14 +37,15 @@ class ShortestRule {
     bool ends_included;
   };
 
-  int Compare(std::uint64_t c, long k, Binary binary);
-  bool Inside(std::uint64_t c, long k, const Interval& interval);
+  int Compare(std::uint64_t c, std::int64_t k, Binary binary);
+  bool Inside(std::uint64_t c, std::int64_t k, const Interval& interval);
   std::string CheckDigits(double magnitude, std::uint64_t digits, int count, int exponent);
-  std::string CheckNearer(std::uint64_t digits, long k, Binary value, const Interval& interval);
-  std::string CheckShorter(std::uint64_t digits, long k, Binary value, const Interval& interval);
+  std::string CheckNearer(std::uint64_t digits, std::int64_t k, Binary value, const Interval& interval);
+  std::string CheckShorter(std::uint64_t digits, std::int64_t k, Binary value, const Interval& interval);
 
   static constexpr int kMaxPowerOfFive = 360;
   std::array<mpz_t, kMaxPowerOfFive + 1> powers_of_five_{};
+  mpz_t factor_{};
   mpz_t left_{};
   mpz_t right_{};
 };
