@@ -154,7 +154,7 @@ class StreamGenerator {
     return choices.begin()[Below(choices.size())];
   }
   std::size_t Below(std::size_t bound) {
-    return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_);
+    return static_cast<std::size_t>(norvale::differential::DrawBelow(random_, bound));
   }
   bool OneIn(std::size_t n) { return Below(n) == 0; }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "tests/oracle/gmp_uint64.h"
+
 namespace norvale::differential {
 namespace {
 
@@ -27,8 +29,9 @@ struct Midpoint {
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const int biased = static_cast<int>(bits >> 52);
     const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
-    const long q = biased == 0 ? -1074 : biased - 1075;
-    mpz_init_set_ui(odd, 2 * m + 1);
+    const std::int64_t q = biased == 0 ? -1074 : biased - 1075;
+    mpz_init(odd);
+    norvale::oracle::SetUint64(odd, 2 * m + 1);
     power_of_two = q - 1;
   }
   ~Midpoint() { mpz_clear(odd); }
@@ -36,7 +39,7 @@ struct Midpoint {
   Midpoint& operator=(const Midpoint&) = delete;
 
   mpz_t odd{};
-  long power_of_two;
+  std::int64_t power_of_two;
 };
 
 // Builds by appending: g++ 12 warns falsely (-Wrestrict) on string insert.
@@ -48,6 +51,15 @@ std::string InsertedAt(std::string_view text, std::size_t at, std::string_view p
 }
 
 }  // namespace
+
+std::uint64_t DrawBelow(std::mt19937_64& random, std::uint64_t bound) {
+  // The draws below 2^64 mod bound are dropped: each remainder is then left
+  // with as many draws as every other.
+  const std::uint64_t dropped = (0 - bound) % bound;
+  std::uint64_t draw = random();
+  while (draw < dropped) draw = random();
+  return draw % bound;
+}
 
 // A damaged token is a token of any kind damaged, perhaps again: the draws
 // that call for damage come first, the damage once the token is made.
@@ -154,10 +166,10 @@ std::string TokenGenerator::LongDecimal() {
   digits[Below(count)] = static_cast<char>('1' + Below(9));
   const std::size_t point = Below(count + 1);
   std::string token = Sign() + digits.substr(0, point) + "." + digits.substr(point);
-  const long shift = static_cast<long>(count) - static_cast<long>(point);
-  static constexpr auto kTargets = std::to_array<long>({0, 308, -308, -324, 10000, -10000, 5});
-  const long target = kTargets[Below(kTargets.size())] + static_cast<long>(Below(9)) - 4;
-  return token + "e" + std::to_string(target + shift - static_cast<long>(Below(count)));
+  const auto shift = static_cast<std::int64_t>(count) - static_cast<std::int64_t>(point);
+  static constexpr auto kTargets = std::to_array<std::int64_t>({0, 308, -308, -324, 10000, -10000, 5});
+  const std::int64_t target = kTargets[Below(kTargets.size())] + static_cast<std::int64_t>(Below(9)) - 4;
+  return token + "e" + std::to_string(target + shift - static_cast<std::int64_t>(Below(count)));
 }
 
 std::string TokenGenerator::Hexadecimal() {
@@ -166,7 +178,7 @@ std::string TokenGenerator::Hexadecimal() {
   std::string exponent;
   switch (Below(4)) {
     case 0:
-      exponent = std::to_string(static_cast<long>(Below(2400)) - 1200);
+      exponent = std::to_string(static_cast<std::int64_t>(Below(2400)) - 1200);
       break;
     case 1:
       exponent = Sign() + std::to_string(99990 + Below(30));
@@ -189,12 +201,12 @@ std::string TokenGenerator::Halfway() {
   const std::size_t far = Below(2) != 0 ? 1 + Below(40) : 1 + Below(3000);
   mpz_t n;
   mpz_init(n);
-  long exponent = midpoint.power_of_two;  // of 2 in hex, of 10 in decimal
+  std::int64_t exponent = midpoint.power_of_two;  // of 2 in hex, of 10 in decimal
   if (hex) {
     mpz_mul_2exp(n, midpoint.odd, nudge != 0 ? 4 * far : 0);
-    if (nudge != 0) exponent -= 4 * static_cast<long>(far);
+    if (nudge != 0) exponent -= 4 * static_cast<std::int64_t>(far);
   } else if (exponent >= 0) {
-    mpz_mul_2exp(n, midpoint.odd, static_cast<unsigned long>(exponent));
+    mpz_mul_2exp(n, midpoint.odd, static_cast<mp_bitcnt_t>(exponent));
     exponent = 0;
   } else {
     mpz_ui_pow_ui(n, 5, static_cast<unsigned long>(-exponent));
@@ -203,7 +215,7 @@ std::string TokenGenerator::Halfway() {
   if (!hex && nudge != 0) {
     mpz_ui_pow_ui(midpoint.odd, 10, far);
     mpz_mul(n, n, midpoint.odd);
-    exponent -= static_cast<long>(far);
+    exponent -= static_cast<std::int64_t>(far);
   }
   if (nudge > 0) mpz_add_ui(n, n, 1);
   if (nudge < 0) mpz_sub_ui(n, n, 1);
@@ -211,7 +223,7 @@ std::string TokenGenerator::Halfway() {
   mpz_clear(n);
   // Show the point somewhere inside the digits.
   const std::size_t point = Below(digits.size() + 1);
-  const long moved = static_cast<long>(digits.size() - point) * (hex ? 4 : 1);
+  const auto moved = static_cast<std::int64_t>(digits.size() - point) * (hex ? 4 : 1);
   digits = InsertedAt(digits, point, ".");
   return Sign() + (hex ? "0x" : "") + digits + (hex ? "p" : "e") + std::to_string(exponent + moved);
 }
@@ -221,7 +233,7 @@ std::string TokenGenerator::Halfway() {
 double TokenGenerator::LowerNeighbour() {
   switch (Below(7)) {
     case 0:
-      return std::bit_cast<double>(std::uint64_t{Below(std::size_t{1} << 52)});  // subnormal
+      return std::bit_cast<double>(DrawBelow(random_, std::uint64_t{1} << 52));  // subnormal
     case 1:
       return Below(2) != 0 ? 0.0 : std::numeric_limits<double>::max();
     case 2:
@@ -246,7 +258,7 @@ std::string TokenGenerator::Divided() {
       power = Sign() + std::string(kBounds[Below(kBounds.size())]);
       break;
     case 1:
-      power = std::to_string(-1074 - static_cast<long>(Below(20)));
+      power = std::to_string(-1074 - static_cast<std::int64_t>(Below(20)));
       break;
     case 2:
       power = Sign() + Digits(Below(4));

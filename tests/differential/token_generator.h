@@ -7,6 +7,11 @@
 
 namespace norvale::differential {
 
+// A number below bound, each equally likely, drawn alike on every system so
+// that a seed gives the same cases everywhere: std::uniform_int_distribution
+// draws otherwise where there is no 128-bit integer, as on i386.
+std::uint64_t DrawBelow(std::mt19937_64& random, std::uint64_t bound);
+
 // Number tokens of every shape the input syntax knows, and many it rejects:
 // decimal and hexadecimal, points, underscores in good and bad places,
 // exponents near the 10000 cut-off, mantissas and exponents of up to 5000
@@ -34,9 +39,7 @@ class TokenGenerator {
   std::string Digits(std::size_t count, bool hex = false);
   std::string Sign();
   std::string Exponent();
-  std::size_t Below(std::size_t bound) {
-    return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_);
-  }
+  std::size_t Below(std::size_t bound) { return static_cast<std::size_t>(DrawBelow(random_, bound)); }
   bool OneIn(std::size_t n) { return Below(n) == 0; }
 
   std::mt19937_64 random_;
