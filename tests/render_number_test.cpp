@@ -29,22 +29,27 @@ TEST_P(RenderNumberTable, WritesTheShortestDigitsInTheFixedLayout) {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kTenToThe23 = 1e23;
 
+// A product, sum or quotient is written as the double that one rounding of
+// it gives: on x87 (i386) the operation itself may round twice.
 INSTANTIATE_TEST_SUITE_P(
     Layout, RenderNumberTable,
-    ::testing::Values(Rendering{60, "60"}, Rendering{60 * 0.017453292519943295, "1.0471975511965976"},
-                      Rendering{0.5000000000000001, "0.5000000000000001"},
-                      Rendering{0.49999999999999994, "0.49999999999999994"},
-                      Rendering{0.1 + 0.2, "0.30000000000000004"}, Rendering{1.0 / 3, "0.3333333333333333"},
-                      Rendering{100000, "100000"}, Rendering{999999, "999999"}, Rendering{1000000, "1e+06"},
-                      Rendering{123456.7, "123456.7"}, Rendering{1234567, "1.234567e+06"},
-                      Rendering{12345678, "1.2345678e+07"}, Rendering{0.0001, "0.0001"},
-                      Rendering{0.00012345, "0.00012345"}, Rendering{0.00001, "1e-05"},
-                      Rendering{6.123233995736766e-17, "6.123233995736766e-17"},
-                      Rendering{1.633123935319537e+16, "1.633123935319537e+16"}, Rendering{1e21, "1e+21"},
-                      Rendering{1e100, "1e+100"}, Rendering{-1.5, "-1.5"},
-                      Rendering{-30 * 0.017453292519943295, "-0.5235987755982988"},
-                      Rendering{0.001 * 0.017453292519943295, "1.7453292519943296e-05"},
-                      Rendering{1000000 * 0.017453292519943295, "17453.292519943294"}));
+    ::testing::Values(
+        Rendering{60, "60"},
+        Rendering{0x1.0c152382d7365p+0, "1.0471975511965976"},  // 60 x 0.017453292519943295
+        Rendering{0.5000000000000001, "0.5000000000000001"},
+        Rendering{0.49999999999999994, "0.49999999999999994"},
+        Rendering{0x1.3333333333334p-2, "0.30000000000000004"},  // 0.1 + 0.2
+        Rendering{0x1.5555555555555p-2, "0.3333333333333333"},   // 1 / 3
+        Rendering{100000, "100000"}, Rendering{999999, "999999"}, Rendering{1000000, "1e+06"},
+        Rendering{123456.7, "123456.7"}, Rendering{1234567, "1.234567e+06"},
+        Rendering{12345678, "1.2345678e+07"}, Rendering{0.0001, "0.0001"},
+        Rendering{0.00012345, "0.00012345"}, Rendering{0.00001, "1e-05"},
+        Rendering{6.123233995736766e-17, "6.123233995736766e-17"},
+        Rendering{1.633123935319537e+16, "1.633123935319537e+16"}, Rendering{1e21, "1e+21"},
+        Rendering{1e100, "1e+100"}, Rendering{-1.5, "-1.5"},
+        Rendering{-0x1.0c152382d7365p-1, "-0.5235987755982988"},     // -30 x 0.017453292519943295
+        Rendering{0x1.24d1521193474p-16, "1.7453292519943296e-05"},  // 0.001 x 0.017453292519943295
+        Rendering{0x1.10b52b8a59178p+14, "17453.292519943294"}));    // 1000000 x 0.017453292519943295
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, RenderNumberTable,

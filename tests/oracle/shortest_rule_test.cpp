@@ -16,9 +16,12 @@ struct Text {
   const char* text;
 };
 
+// 0.1 + 0.2 rounded once, written out: on x87 (i386) the sum may round twice.
+constexpr double kPointOnePlusPointTwo = 0x1.3333333333334p-2;
+
 TEST(ShortestRule, AcceptsTheTextsTheRuleGives) {
   const auto kRight = std::to_array<Text>({
-      {0.1 + 0.2, "0.30000000000000004"},
+      {kPointOnePlusPointTwo, "0.30000000000000004"},
       {1e23, "1e+23"},
       {std::nextafter(1e23, 1e24), "1.0000000000000001e+23"},
       {0x1p50 + 0.25, "1.1258999068426242e+15"},
@@ -44,13 +47,13 @@ TEST(ShortestRule, AcceptsTheTextsTheRuleGives) {
 
 TEST(ShortestRule, RefusesEveryKindOfWrongText) {
   const auto kWrong = std::to_array<Text>({
-      {0.1 + 0.2, "0.3"},                         // another double
-      {0.1 + 0.2, "0.30000000000000003"},         // reads back, but ...04 is nearer
-      {0x1p50 + 0.25, "1.1258999068426243e+15"},  // tie, odd last digit
-      {0x1p80, "1.2089258196146291e+24"},         // only inside a symmetric interval
-      {1e23, "9.999999999999999e+22"},            // 1e+23 is shorter
-      {0.3, "0.29999999999999999"},               // 0.3 is shorter
-      {std::nextafter(1e23, 1e24), "1e+23"},      // midpoint, odd significand
+      {kPointOnePlusPointTwo, "0.3"},                  // another double
+      {kPointOnePlusPointTwo, "0.30000000000000003"},  // reads back, but ...04 is nearer
+      {0x1p50 + 0.25, "1.1258999068426243e+15"},       // tie, odd last digit
+      {0x1p80, "1.2089258196146291e+24"},              // only inside a symmetric interval
+      {1e23, "9.999999999999999e+22"},                 // 1e+23 is shorter
+      {0.3, "0.29999999999999999"},                    // 0.3 is shorter
+      {std::nextafter(1e23, 1e24), "1e+23"},           // midpoint, odd significand
       {0.5, "0.50"},
       {0.5, ".5"},
       {1e6, "1000000"},
