@@ -122,6 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"0x1.00000000000008" + std::string(5000, '0') + "1p0", 1.0 + 0x1p-52},
         TokenCase{"0x0." + std::string(3000, '0') + "1p12004", 1.0}));
 
+// A short mantissa times an exact power of ten whose product, rounded to the
+// 64 bits of an x87 register, lands on a midpoint between two doubles: a
+// second rounding to 53 bits would go the wrong way. Values from Python.
+INSTANTIATE_TEST_SUITE_P(OneRounding, ConvertNumberToken,
+                         ::testing::Values(TokenCase{"2725144e21", 0x1.19c5f60837a39p+91},
+                                           TokenCase{"22756920888e17", 0x1.d69a22d512761p+90},
+                                           TokenCase{"53361060748819e11", 0x1.1a7db8f4f0db3p+82},
+                                           TokenCase{"8724121307968423e15", 0x1.b874a007b149fp+102}));
+
 INSTANTIATE_TEST_SUITE_P(
     RangeAndUnderflow, ConvertNumberToken,
     ::testing::Values(TokenCase{"1e400", kRange}, TokenCase{"-1e400", kRange}, TokenCase{"0x1p1024", kRange},
