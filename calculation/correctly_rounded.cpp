@@ -39,7 +39,7 @@ class Binary64 {
   mpfr_ptr get() { return value_; }
 
  private:
-  mpfr_t value_;
+  mpfr_t value_{};
 };
 
 // MPFR rounds correctly within the range; mpfr_subnormalize then rounds

@@ -1,5 +1,6 @@
 #include "console/numbers/nearest_double.h"
 
+#include <cfloat>
 #include <charconv>
 #include <string>
 
@@ -15,6 +16,14 @@ struct ScaleBounds {
 };
 constexpr ScaleBounds kDecimalBounds{310, -324};  // 10^309 > 1.8e308; 10^-324 < 2.47e-324
 constexpr ScaleBounds kHexBounds{1028, -1075};    // 2^1024; 2^-1075
+
+// from_chars takes a shortcut for a decimal of at most 19 digits with a small
+// exponent: one multiplication by an exact power of ten, which is rounded
+// twice where doubles are computed in wider registers (x87: to 64 bits, then
+// to 53). Zeros appended up to 20 digits change no value and keep it on its
+// exact integer path there.
+constexpr bool kWiderArithmetic = FLT_EVAL_METHOD != 0;
+constexpr std::size_t kPastTheShortcut = 20;
 
 }  // namespace
 
@@ -33,6 +42,9 @@ Converted<double> NearestDouble(const SignificantDigits& digits, bool hex, std::
   std::string canonical = "0.";
   canonical += digits.Kept();
   if (digits.NonZeroBeyondKept()) canonical += '1';
+  if (kWiderArithmetic && !hex && canonical.size() < 2 + kPastTheShortcut) {
+    canonical.resize(2 + kPastTheShortcut, '0');
+  }
   canonical += hex ? 'p' : 'e';
   canonical += std::to_string(scale);
   double magnitude = 0;
