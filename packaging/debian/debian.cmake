@@ -4,6 +4,16 @@ install(TARGETS norvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Man pages and changelogs are installed compressed, as Debian's policy asks;
 # -n keeps the time and the name out of the archive, for identical packages.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog @ONLY)
+# The copyright file says how the program holds the libraries' code.
+if(NORVALE_LINK_MODE STREQUAL "dynamic")
+  set(NORVALE_COPYRIGHT_LINKING "The program /usr/bin/norvale is linked dynamically here: it loads
+ these libraries from their Debian packages. Where it is linked statically
+ (amd64, arm64), it holds their code, so their terms are given here:")
+else()
+  set(NORVALE_COPYRIGHT_LINKING "The program /usr/bin/norvale is linked statically, for a faster
+ start. Besides Norvale's own code (the Files paragraph below), it holds code
+ of these libraries, taken from their Debian packages when it was built:")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in copyright @ONLY)
 add_custom_command(
   OUTPUT norvale.1.gz
