@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/numbers/convert_number_token.h"
+#include "console/conversions/convert_number_token.h"
 #include "console/reading/char_reader.h"
 #include "console/scan_input.h"
 #include "tests/support/byte_feed.h"

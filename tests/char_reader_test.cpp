@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/reading/utf8.h"
+#include "console/text/utf8.h"
 #include "tests/support/byte_feed.h"
 
 namespace norvale {

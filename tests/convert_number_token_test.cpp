@@ -1,4 +1,4 @@
-#include "console/numbers/convert_number_token.h"
+#include "console/conversions/convert_number_token.h"
 
 #include <gtest/gtest.h>
 

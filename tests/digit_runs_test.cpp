@@ -1,4 +1,4 @@
-#include "console/reading/digit_runs.h"
+#include "console/text/runs/digit_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -9,31 +9,13 @@
 #include <vector>
 
 #include "tests/support/digit_run_facts.h"
-
-#ifdef __SSE2__
-#include "console/reading/digit_run_variants.h"
-#include "console/reading/vector/has_avx2.h"
-#endif
+#include "tests/support/run_implementations.h"
 
 namespace norvale {
 namespace {
 
-// Every implementation this build has, whichever the processor prefers.
-struct Implementation {
-  const char* name;
-  std::function<DigitRun(std::string_view, std::span<const ByteRange>)> scan;
-};
-
-std::vector<Implementation> Implementations() {
-  std::vector<Implementation> all = {{"chosen", ScanDigitRun}};
-#ifdef __SSE2__
-  all.push_back({"SSE2", digit_kernels::DigitRunSse2});
-#endif
-#ifdef NORVALE_AVX2_RUNS
-  if (vector::HasAvx2()) all.push_back({"AVX2", digit_kernels::DigitRunAvx2});
-#endif
-  return all;
-}
+using testing::RunImplementation;
+using testing::RunImplementations;
 
 bool InSet(char c, std::span<const ByteRange> ranges) {
   const auto byte = static_cast<unsigned char>(c);
@@ -41,11 +23,11 @@ bool InSet(char c, std::span<const ByteRange> ranges) {
                              [byte](ByteRange range) { return byte >= range.low && byte <= range.high; });
 }
 
-void ExpectRunOneByOneWouldFind(const Implementation& implementation, std::string_view text,
+void ExpectRunOneByOneWouldFind(const RunImplementation& implementation, std::string_view text,
                                 std::span<const ByteRange> ranges) {
   std::size_t length = 0;
   while (length < text.size() && InSet(text[length], ranges)) ++length;
-  const DigitRun run = implementation.scan(text, ranges);
+  const DigitRun run = implementation.digit_run(text, ranges);
   const std::string shown = implementation.name + (": " + ::testing::PrintToString(std::string(text)));
   ASSERT_EQ(run.text.data(), text.data()) << shown;
   ASSERT_EQ(run.text.size(), length) << shown;
@@ -65,7 +47,7 @@ TEST(ScanDigitRun, FindsTheRunAndItsFactsAsOneByteAtATimeWould) {
   };
   const std::string others("/:@G`g^\x7F\x80\xB0\xFF .", 13);
   std::mt19937 random(13);
-  for (const Implementation& implementation : Implementations()) {
+  for (const RunImplementation& implementation : RunImplementations()) {
     for (const auto& ranges : sets) {
       for (int trial = 0; trial < 4000; ++trial) {
         const std::size_t size = random() % 300;
@@ -85,7 +67,7 @@ TEST(ScanDigitRun, FindsTheRunAndItsFactsAsOneByteAtATimeWould) {
 // end included, and only within the run.
 TEST(ScanDigitRun, FindsDoubledUnderscoresAtEveryPlace) {
   static constexpr std::array kDigits = {ByteRange{'0', '9'}, ByteRange{'_', '_'}};
-  for (const Implementation& implementation : Implementations()) {
+  for (const RunImplementation& implementation : RunImplementations()) {
     for (std::size_t at = 0; at + 1 < 200; ++at) {
       std::string text(200, '1');
       text[at] = text[at + 1] = '_';

@@ -1,6 +1,6 @@
 #include "console/numbers/convert_integer.h"
 
-#include "console/text/ascii_runs.h"
+#include "console/text/runs/byte_ranges.h"
 
 namespace norvale {
 

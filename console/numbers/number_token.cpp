@@ -5,7 +5,7 @@
 
 #include "console/numbers/nearest_double.h"
 #include "console/numbers/scale_by_power_of_two.h"
-#include "console/text/ascii_runs.h"
+#include "console/text/runs/byte_ranges.h"
 
 namespace norvale {
 namespace {

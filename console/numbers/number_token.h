@@ -8,7 +8,7 @@
 #include "console/numbers/convert_integer.h"
 #include "console/numbers/significant_digits.h"
 #include "console/numbers/underscore_rule.h"
-#include "console/text/ascii_runs.h"
+#include "console/text/runs/digit_runs.h"
 
 namespace norvale {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "console/text/ascii_runs.h"
+#include "console/text/runs/byte_ranges.h"
+#include "console/text/runs/digit_runs.h"
 
 namespace norvale {
 namespace {
@@ -16,30 +17,31 @@ constexpr std::array kHexDigits = {ByteRange{'0', '9'}, ByteRange{'A', 'F'}, Byt
 
 // Leading zeros only move the place, behind a point; digits go in one
 // underscore-free piece at a time until kKept are kept; of the rest only
-// the count and whether any is non-zero matter, which need no piece.
+// the count and whether any is non-zero matter. The underscores beyond the
+// kept digits are the run's, which its facts tell, less those passed.
 void SignificantDigits::AddRun(std::string_view run, bool hex, const DigitRunFacts& facts) {
-  if (count_ == kKept) {
+  if (count_ == kKept) {  // every later run of a long token
     if (!point_) place_ += static_cast<std::int64_t>(run.size() - facts.underscores);
     nonzero_beyond_ = nonzero_beyond_ || facts.nonzero;
     return;
   }
+  std::size_t underscores_passed = 0;
   while (!run.empty()) {
     if (count_ == 0) {
-      const std::size_t leading = CountInRanges(run, kZerosAndUnderscores);
-      if (point_)
-        place_ -= static_cast<std::int64_t>(leading - ExamineDigitRun(run.substr(0, leading)).underscores);
-      run.remove_prefix(leading);
+      const DigitRun leading = ScanDigitRun(run, kZerosAndUnderscores);
+      if (point_) place_ -= static_cast<std::int64_t>(leading.text.size() - leading.facts.underscores);
+      underscores_passed += leading.facts.underscores;
+      run.remove_prefix(leading.text.size());
       if (run.empty()) return;
     }
-    if (count_ == kKept) {
-      // The run's part beyond the kept digits, once: seldom.
-      const DigitRunFacts rest = ExamineDigitRun(run);
-      if (!point_) place_ += static_cast<std::int64_t>(run.size() - rest.underscores);
-      nonzero_beyond_ = nonzero_beyond_ || rest.nonzero;
+    if (count_ == kKept) {  // once a token: the rest of the run that filled the kept digits
+      if (!point_) place_ += static_cast<std::int64_t>(run.size() - (facts.underscores - underscores_passed));
+      nonzero_beyond_ = nonzero_beyond_ || CountInRanges(run, kZerosAndUnderscores) < run.size();
       return;
     }
     const std::size_t digits = hex ? CountInRanges(run, kHexDigits) : CountInRanges(run, kDecimalDigits);
     AddDigits(run.substr(0, digits));
+    if (digits == 0) ++underscores_passed;
     run.remove_prefix(std::max<std::size_t>(digits, 1));  // the digits, or an underscore
   }
 }

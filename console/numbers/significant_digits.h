@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/text/ascii_runs.h"
+#include "console/text/runs/digit_runs.h"
 
 namespace norvale {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/text/ascii_runs.h"
+#include "console/text/runs/digit_runs.h"
 
 namespace norvale {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "console/text/ascii_runs.h"
+#include "console/text/runs/byte_ranges.h"
 
 namespace norvale {
 

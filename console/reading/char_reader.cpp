@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/reading/utf8.h"
-#include "console/reading/utf8_runs.h"
+#include "console/text/runs/character_runs.h"
+#include "console/text/utf8.h"
 
 namespace norvale {
 

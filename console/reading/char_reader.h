@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "console/reading/ascii_set.h"
-#include "console/reading/digit_runs.h"
 #include "console/streams/byte_source.h"
+#include "console/text/runs/digit_runs.h"
 
 namespace norvale {
 

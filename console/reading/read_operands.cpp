@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "console/reading/ascii_set.h"
-#include "console/reading/digit_runs.h"
-#include "console/reading/is_blank.h"
-#include "console/reading/utf8.h"
-#include "console/text/ascii_runs.h"
+#include "console/text/blank_set.h"
+#include "console/text/runs/digit_runs.h"
+#include "console/text/utf8.h"
 
 namespace norvale {
 namespace {
@@ -49,8 +48,8 @@ void AcceptDigits(CharReader& reader, const AsciiSet& digits, Take take) {
     if (!run.text.empty()) take(run.text, run.facts);
     const std::optional<char> c = Accept(reader, digits);
     if (!c) return;
-    const std::string_view one(&*c, 1);
-    take(one, ExamineDigitRun(one));
+    const DigitRun one = ScanDigitRun({&*c, 1}, digits.Ranges());
+    take(one.text, one.facts);
   }
 }
 
@@ -118,7 +117,8 @@ NumberToken ReadNumberToken(CharReader& reader) {
     if (Accept(reader, kHexMark)) {
       token.AddHexPrefix();
     } else {
-      token.AddMantissaDigits("0", ExamineDigitRun("0"));
+      const DigitRun zero = ScanDigitRun("0", kDecimalDigits.Ranges());
+      token.AddMantissaDigits(zero.text, zero.facts);
     }
   }
   const AsciiSet& digits = token.Hex() ? kHexDigits : kDecimalDigits;

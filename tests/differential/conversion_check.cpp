@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "console/numbers/convert_number_token.h"
+#include "console/conversions/convert_number_token.h"
 #include "console/reading/read_operands.h"
 #include "console/scan_input.h"
 #include "tests/differential/printable.h"

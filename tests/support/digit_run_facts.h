@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "console/text/ascii_runs.h"
+#include "console/text/runs/digit_runs.h"
 
 namespace norvale {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "console/reading/utf8.h"
 #include "console/streams/windows/handle_sources.h"
+#include "console/text/utf8.h"
 
 namespace norvale {
 namespace {

@@ -1,0 +1,60 @@
+#pragma once
+
+// Only for translation units compiled for AVX2, which the program calls
+// after asking the processor.
+#include <immintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace norvale::runs::avx2 {
+
+// Thirty-two bytes at once.
+struct Vector {
+  using Register = __m256i;
+  static constexpr std::size_t kBytes = 32;
+
+  [[gnu::always_inline]] static Register Load(const char* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  }
+  [[gnu::always_inline]] static Register Splat(unsigned char c) {
+    return _mm256_set1_epi8(static_cast<char>(c));
+  }
+  [[gnu::always_inline]] static Register Equals(Register v, unsigned char c) {
+    return _mm256_cmpeq_epi8(v, Splat(c));
+  }
+  // The bytes where a and b agree.
+  [[gnu::always_inline]] static Register Same(Register a, Register b) { return _mm256_cmpeq_epi8(a, b); }
+  [[gnu::always_inline]] static Register Or(Register a, Register b) { return _mm256_or_si256(a, b); }
+  [[gnu::always_inline]] static Register And(Register a, Register b) { return _mm256_and_si256(a, b); }
+  [[gnu::always_inline]] static Register Xor(Register a, Register b) { return _mm256_xor_si256(a, b); }
+  // The bytes of b where a has none.
+  [[gnu::always_inline]] static Register AndNot(Register a, Register b) { return _mm256_andnot_si256(a, b); }
+  // Bytewise, modulo 256.
+  [[gnu::always_inline]] static Register Add(Register a, Register b) { return _mm256_add_epi8(a, b); }
+  [[gnu::always_inline]] static Register Subtract(Register a, Register b) { return _mm256_sub_epi8(a, b); }
+  // The sum of the bytes as unsigned numbers.
+  [[gnu::always_inline]] static std::uint64_t SumBytes(Register v) {
+    const Register sums = _mm256_sad_epu8(v, _mm256_setzero_si256());  // one per eight bytes
+    const __m128i halves = _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves)) +
+           static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves)));
+  }
+  // The bytes of v from low to high, round past 0xFF to 0x00 where high is
+  // below low; fewer than all 256. Adding 0x80 - low moves the range to the
+  // lowest signed bytes, -128 to -128 + (high - low modulo 256).
+  [[gnu::always_inline]] static Register InRange(Register v, unsigned char low, unsigned char high) {
+    const auto limit = static_cast<unsigned char>(high - low - 127);
+    return _mm256_cmpgt_epi8(Splat(limit), _mm256_add_epi8(v, Splat(static_cast<unsigned char>(0x80 - low))));
+  }
+  // The bytes of v at least low: the unsigned maximum of the two is v.
+  [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
+    return _mm256_cmpeq_epi8(_mm256_max_epu8(v, Splat(low)), v);
+  }
+  // The high bit of each byte, one bit per byte.
+  [[gnu::always_inline]] static std::uint64_t Mask(Register v) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
+  }
+};
+
+}  // namespace norvale::runs::avx2

@@ -1,0 +1,127 @@
+#pragma once
+
+// The blanks as the bulk paths test their bytes, checked when they compile
+// against the one statement of the set (blank_set.h): a blank added there
+// and not here, or here and not there, stops the build.
+#include "console/text/blank_set.h"
+#include "console/text/runs/byte_ranges.h"
+
+namespace norvale::runs {
+
+// The ASCII blanks: tab to carriage return, and space.
+constexpr ByteRange kAsciiBlankRanges[] = {{0x09, 0x0D}, {0x20, 0x20}};  // NOLINT(modernize-avoid-c-arrays)
+
+// The blanks outside ASCII: two bytes, or three with the third in a range.
+struct TwoByteBlank {
+  unsigned char lead;
+  unsigned char second;
+};
+struct ThreeByteBlanks {
+  unsigned char lead;
+  unsigned char second;
+  unsigned char third_low;
+  unsigned char third_high;
+};
+// C arrays: the vector code walks them and may call no shared function.
+constexpr TwoByteBlank kTwoByteBlanks[] = {{0xC2, 0x85}, {0xC2, 0xA0}};  // NOLINT(modernize-avoid-c-arrays)
+constexpr ThreeByteBlanks kThreeByteBlanks[] = {
+    // NOLINT(modernize-avoid-c-arrays)
+    {0xE1, 0x9A, 0x80, 0x80}, {0xE2, 0x80, 0x80, 0x8A}, {0xE2, 0x80, 0xA8, 0xA9},
+    {0xE2, 0x80, 0xAF, 0xAF}, {0xE2, 0x81, 0x9F, 0x9F}, {0xE3, 0x80, 0x80, 0x80},
+};
+
+// Whether the UTF-8 encoding of c (below U+10000) matches one of the
+// patterns above.
+constexpr bool MatchesBlankBytes(char32_t c) {
+  if (c < 0x80) {
+    for (const ByteRange& range : kAsciiBlankRanges) {
+      if (c >= range.low && c <= range.high) return true;
+    }
+    return false;
+  }
+  if (c < 0x800) {
+    const auto lead = static_cast<unsigned char>(0xC0 | (c >> 6));
+    const auto second = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    for (const TwoByteBlank& blank : kTwoByteBlanks) {
+      if (lead == blank.lead && second == blank.second) return true;
+    }
+    return false;
+  }
+  const auto lead = static_cast<unsigned char>(0xE0 | (c >> 12));
+  const auto second = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+  const auto third = static_cast<unsigned char>(0x80 | (c & 0x3F));
+  for (const ThreeByteBlanks& blanks : kThreeByteBlanks) {
+    if (lead == blanks.lead && second == blanks.second && third >= blanks.third_low &&
+        third <= blanks.third_high)
+      return true;
+  }
+  return false;
+}
+
+// Every blank matches a pattern, and every pattern matches blanks alone,
+// each encoded in its one well-formed way.
+constexpr bool BlankBytesAreTheBlankSet() {
+  for (const BlankRange& range : kBlankRanges) {
+    for (char32_t c = range.from; c <= range.to; ++c) {
+      if (c >= 0x10000 || !MatchesBlankBytes(c)) return false;
+    }
+  }
+  const auto continuation = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
+  for (const ByteRange& range : kAsciiBlankRanges) {
+    for (char32_t c = range.low; c <= range.high; ++c) {
+      if (c >= 0x80 || !IsBlank(c)) return false;
+    }
+  }
+  for (const TwoByteBlank& blank : kTwoByteBlanks) {
+    const char32_t c = (char32_t{blank.lead} & 0x1F) << 6 | (blank.second & 0x3F);
+    if (blank.lead < 0xC2 || blank.lead > 0xDF || !continuation(blank.second) || !IsBlank(c)) return false;
+  }
+  for (const ThreeByteBlanks& blanks : kThreeByteBlanks) {
+    for (unsigned third = blanks.third_low; third <= blanks.third_high; ++third) {
+      const char32_t c = (char32_t{blanks.lead} & 0x0F) << 12 | (blanks.second & 0x3F) << 6 | (third & 0x3F);
+      if ((blanks.lead & 0xF0) != 0xE0 || !continuation(blanks.second) ||
+          !continuation(static_cast<unsigned char>(third)) || c < 0x800 || !IsBlank(c)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(BlankBytesAreTheBlankSet());
+
+// Whether every byte from low to high lies in one of the ranges.
+template <std::size_t kCount>
+constexpr bool Within(const ByteRange (&ranges)[kCount], unsigned low,
+                      unsigned high) {  // NOLINT(modernize-avoid-c-arrays)
+  for (unsigned byte = low; byte <= high; ++byte) {
+    bool in = false;
+    for (const ByteRange& range : ranges) in = in || (byte >= range.low && byte <= range.high);
+    if (!in) return false;
+  }
+  return true;
+}
+
+// Whether every byte that begins a blank lies in one of the ranges: the
+// quick tests that rule blanks out of a block rest on this.
+template <std::size_t kCount>
+constexpr bool BlanksBeginWithin(const ByteRange (&ranges)[kCount]) {  // NOLINT(modernize-avoid-c-arrays)
+  for (const ByteRange& range : kAsciiBlankRanges) {
+    if (!Within(ranges, range.low, range.high)) return false;
+  }
+  for (const TwoByteBlank& blank : kTwoByteBlanks) {
+    if (!Within(ranges, blank.lead, blank.lead)) return false;
+  }
+  for (const ThreeByteBlanks& blanks : kThreeByteBlanks) {
+    if (!Within(ranges, blanks.lead, blanks.lead)) return false;
+  }
+  return true;
+}
+
+// Bytes that a blank may begin with, in three ranges that also hold the
+// controls, C0 and C1 (never valid) and E0 (whose first continuation is
+// narrower): a block without them holds no blank.
+constexpr ByteRange kMayBeginBlank[] = {
+    {0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}};  // NOLINT(modernize-avoid-c-arrays)
+static_assert(BlanksBeginWithin(kMayBeginBlank));
+
+}  // namespace norvale::runs

@@ -1,0 +1,53 @@
+#include "console/text/runs/implementation.h"
+
+#ifdef NORVALE_RUNS_AVX2
+#include "console/text/runs/avx2/processor_has_avx2.h"
+#endif
+
+namespace norvale::runs {
+namespace {
+
+// Texts shorter than this take the baseline, so that a short question never
+// asks the processor nor runs AVX2 code. Asking takes three cpuid
+// instructions, about 1.5 us each in a virtual machine (measured on the
+// development machine); AVX2 saves about 0.25 ns a byte on two-byte text
+// (2 GiB: 0.85 s against 1.35 s with SSE2), so it pays from about 18 KiB.
+// The reader's first blocks are 4, 8 and 16 KiB: only an input past 28 KiB
+// reaches it.
+constexpr std::size_t kLongText = std::size_t{32} << 10;
+
+const Implementation& Baseline() {
+#ifdef NORVALE_RUNS_SSE2
+  return sse2::kImplementation;
+#else
+  return portable::kImplementation;
+#endif
+}
+
+const Implementation& Fastest() {
+#ifdef NORVALE_RUNS_AVX2
+  if (ProcessorHasAvx2()) return avx2::kImplementation;
+#endif
+  return Baseline();
+}
+
+}  // namespace
+
+const Implementation& ImplementationFor(std::size_t size) {
+  if (size < kLongText) return Baseline();
+  static const Implementation& fastest = Fastest();
+  return fastest;
+}
+
+std::vector<const Implementation*> AvailableImplementations() {
+  std::vector<const Implementation*> all = {&portable::kImplementation};
+#ifdef NORVALE_RUNS_SSE2
+  all.push_back(&sse2::kImplementation);
+#endif
+#ifdef NORVALE_RUNS_AVX2
+  if (ProcessorHasAvx2()) all.push_back(&avx2::kImplementation);
+#endif
+  return all;
+}
+
+}  // namespace norvale::runs

@@ -1,0 +1,45 @@
+#pragma once
+
+// The algorithms in generic/ are written once over Vector, the vector type of
+// the implementation whose namespace includes them (sse2/, avx2/), so every
+// function they define is that implementation's own. They call nothing
+// outside it but FinishRun, which is built for any processor.
+
+using Register = Vector::Register;
+
+// The bulk paths decide 64 bytes at a time, one bit per byte in a 64-bit
+// mask.
+constexpr std::size_t kBlock = 64;
+
+// The bits, for the 64 bytes from p, of those where test holds. Loads
+// nothing past the block. Every kernel function is inlined into its run, so
+// that the vector registers stay in registers.
+template <class Test>
+[[gnu::always_inline]] inline std::uint64_t BlockBits(const char* p, Test test) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < kBlock; i += Vector::kBytes)
+    mask |= Vector::Mask(test(Vector::Load(p + i))) << i;
+  return mask;
+}
+
+// The bits, for the 64 positions from p, where test(b0, b1, b2, b3) holds
+// with bk the bytes k places on; loads three bytes past the block.
+template <class Test>
+[[gnu::always_inline]] inline std::uint64_t Classify(const char* p, Test test) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
+    mask |= Vector::Mask(test(Vector::Load(p + i), Vector::Load(p + i + 1), Vector::Load(p + i + 2),
+                              Vector::Load(p + i + 3)))
+            << i;
+  }
+  return mask;
+}
+
+// Whether the 64 bytes from p are all ASCII.
+[[gnu::always_inline]] inline bool AsciiBlock(const char* p) {
+  return BlockBits(p, [](Register b) { return b; }) == 0;
+}
+
+inline std::uint64_t Below(unsigned position) { return (std::uint64_t{1} << position) - 1; }
+inline std::size_t Count(std::uint64_t bits) { return static_cast<std::size_t>(__builtin_popcountll(bits)); }
+inline unsigned FirstClear(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(~bits)); }

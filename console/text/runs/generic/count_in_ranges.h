@@ -1,0 +1,44 @@
+#pragma once
+
+// CountInRanges, a vector of bytes at a time.
+#include "console/text/runs/generic/block_bits.h"
+
+template <std::size_t kRanges>
+std::size_t CountIn(const char* text, std::size_t size, const ByteRange* given) {
+  ByteRange ranges[kRanges];  // NOLINT(modernize-avoid-c-arrays): see block_bits.h
+  for (std::size_t i = 0; i < kRanges; ++i) ranges[i] = given[i];
+  constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
+  std::size_t count = 0;
+  for (; count + Vector::kBytes <= size; count += Vector::kBytes) {
+    const Register b = Vector::Load(text + count);
+    Register in = Vector::InRange(b, ranges[0].low, ranges[0].high);
+    for (std::size_t i = 1; i < kRanges; ++i)
+      in = Vector::Or(in, Vector::InRange(b, ranges[i].low, ranges[i].high));
+    const std::uint64_t mask = Vector::Mask(in);
+    if (mask != kAllLanes) return count + FirstClear(mask);
+  }
+  const auto in_ranges = [&](unsigned char byte) {
+    for (std::size_t i = 0; i < kRanges; ++i) {
+      if (byte >= ranges[i].low && byte <= ranges[i].high) return true;
+    }
+    return false;
+  };
+  while (count < size && in_ranges(static_cast<unsigned char>(text[count]))) ++count;
+  return count;
+}
+
+inline std::size_t CountInRangesOf(const char* text, std::size_t size, const ByteRange* ranges,
+                                   std::size_t range_count) {
+  switch (range_count) {
+    case 0:
+      return 0;
+    case 1:
+      return CountIn<1>(text, size, ranges);
+    case 2:
+      return CountIn<2>(text, size, ranges);
+    case 3:
+      return CountIn<3>(text, size, ranges);
+    default:
+      return CountIn<4>(text, size, ranges);
+  }
+}

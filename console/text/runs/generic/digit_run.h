@@ -1,0 +1,83 @@
+#pragma once
+
+// ScanDigitRun. A block of 64 bytes gives three masks, one bit per byte:
+// members of the ranges, underscores and zeros. The run ends at the first
+// non-member; its facts are the masks' bits within it, so each byte is
+// loaded once.
+#include "console/text/runs/generic/block_bits.h"
+
+// What the blocks of a run add up to; two underscores in a row may meet
+// across a block's end, so the last byte's is kept for the next block.
+class Tally {
+ public:
+  // The run's bits of a block, as far as the run goes.
+  void Add(std::uint64_t run, std::uint64_t underscores, std::uint64_t zeros) {
+    const std::uint64_t taken = underscores & run;
+    underscores_ += Count(taken);
+    doubled_ |= taken & ((taken << 1) | underscore_before_);
+    nonzero_ |= run & ~(underscores | zeros);
+    underscore_before_ = taken >> 63;
+  }
+
+  [[nodiscard]] bool Nonzero() const { return nonzero_ != 0; }
+  [[nodiscard]] DigitRunFacts Facts() const { return {underscores_, doubled_ != 0, Nonzero()}; }
+
+ private:
+  std::size_t underscores_ = 0;
+  std::uint64_t doubled_ = 0;
+  std::uint64_t nonzero_ = 0;
+  std::uint64_t underscore_before_ = 0;
+};
+
+// The run's blocks where the text holds 64 bytes, then its last bytes
+// copied into a block of their own behind which stands a byte no range
+// holds (0x80, which is not ASCII), so that no load reaches past the text.
+// The ranges are copied first, so that their splats stay in registers.
+template <std::size_t kRanges>
+DigitRunEnd DigitRunIn(const char* text, std::size_t size, const ByteRange* digits) {
+  ByteRange ranges[kRanges];  // NOLINT(modernize-avoid-c-arrays): see block_bits.h
+  for (std::size_t i = 0; i < kRanges; ++i) ranges[i] = digits[i];
+  Tally tally;
+  // The end of the run within the block from p, or 64 where it goes on.
+  const auto block = [&](const char* p) {
+    const std::uint64_t in = BlockBits(p, [&](Register b) {
+      Register member = Vector::InRange(b, ranges[0].low, ranges[0].high);
+      for (std::size_t i = 1; i < kRanges; ++i)
+        member = Vector::Or(member, Vector::InRange(b, ranges[i].low, ranges[i].high));
+      return member;
+    });
+    const std::uint64_t underscores = BlockBits(p, [](Register b) { return Vector::Equals(b, '_'); });
+    // Once a digit other than 0 is seen, zeros tell nothing more.
+    const std::uint64_t zeros =
+        tally.Nonzero() ? 0 : BlockBits(p, [](Register b) { return Vector::Equals(b, '0'); });
+    const unsigned end = in == ~std::uint64_t{0} ? 64U : FirstClear(in);
+    tally.Add(end == 64 ? in : Below(end), underscores, zeros);
+    return end;
+  };
+  std::size_t at = 0;
+  for (; size - at >= kBlock; at += kBlock) {
+    const unsigned end = block(text + at);
+    if (end < kBlock) return {at + end, tally.Facts()};
+  }
+  char last[kBlock];  // NOLINT(modernize-avoid-c-arrays): see block_bits.h
+  for (std::size_t i = 0; i < kBlock; ++i) last[i] = at + i < size ? text[at + i] : static_cast<char>(0x80);
+  return {at + block(last), tally.Facts()};
+}
+
+// The count of ranges made a constant, so that the compiler unrolls the
+// tests of each step.
+inline DigitRunEnd DigitRunOf(const char* text, std::size_t size, const ByteRange* ranges,
+                              std::size_t range_count) {
+  switch (range_count) {
+    case 0:
+      return {};
+    case 1:
+      return DigitRunIn<1>(text, size, ranges);
+    case 2:
+      return DigitRunIn<2>(text, size, ranges);
+    case 3:
+      return DigitRunIn<3>(text, size, ranges);
+    default:
+      return DigitRunIn<4>(text, size, ranges);
+  }
+}

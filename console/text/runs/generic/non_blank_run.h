@@ -1,0 +1,52 @@
+#pragma once
+
+// NonBlankRun: runs of well-formed blocks by comparison, plain blocks by
+// where their leads ask for continuation bytes, any other block class by
+// class; then FinishRun.
+//
+// Every blank outside ASCII begins with one of the leads in blank_bytes.h,
+// and no lead byte is ever a continuation byte; so a blank can begin only
+// at an ASCII blank or at one of those leads.
+#include "console/text/runs/generic/blank_starts.h"
+#include "console/text/runs/generic/plain_block.h"
+#include "console/text/runs/generic/sequence_tails.h"
+#include "console/text/runs/generic/well_formed_blocks.h"
+
+// The bytes of b that are an ASCII blank or the lead of another blank.
+[[gnu::always_inline]] inline Register BlankLeads(Register b) {
+  Register lead = AsciiBlanks(b);
+  for (const TwoByteBlank& two : kTwoByteBlanks) lead = Vector::Or(lead, Vector::Equals(b, two.lead));
+  for (const ThreeByteBlanks& three : kThreeByteBlanks)
+    lead = Vector::Or(lead, Vector::Equals(b, three.lead));
+  return lead;
+}
+
+inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
+  std::size_t at = 0;
+  std::size_t characters = 0;
+  std::uint64_t carried = 0;
+  WellFormedTries well_formed_tries;
+  for (; at + kBlock + Vector::kBytes <= size; at += kBlock) {
+    const char* p = text + at;
+    const std::size_t blocks = (size - at - Vector::kBytes) / kBlock;  // as many as fit whole
+    std::size_t continuations = 0;
+    if (const std::size_t taken = well_formed_tries.Take(p, at == 0, carried, blocks, continuations)) {
+      characters += taken * kBlock - continuations;
+      at += (taken - 1) * kBlock;
+      carried = AskedFromBefore(text + at + kBlock);
+      continue;
+    }
+    Taken tails{0, 0};
+    if (!PlainBlock(p, carried, tails)) {
+      const std::uint64_t blanks = BlockBits(p, BlankLeads) == 0 ? 0 : FindBlanks(p).starts;
+      tails = SequenceTails(p, carried);
+      if (blanks != 0) {
+        const auto end = static_cast<unsigned>(__builtin_ctzll(blanks));
+        return {at + end, characters + end - Count(tails.here & Below(end))};
+      }
+    }
+    characters += kBlock - Count(tails.here);
+    carried = tails.beyond;
+  }
+  return FinishRun(text, size, {at + FirstClear(carried), characters}, false);
+}

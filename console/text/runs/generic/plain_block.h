@@ -1,0 +1,48 @@
+#pragma once
+
+// A block of a word decided by where its leads ask for continuation bytes.
+#include "console/text/runs/generic/sequence_masks.h"
+
+// The bytes of b that may begin a blank (kMayBeginBlank).
+[[gnu::always_inline]] inline Register MayBeginBlank(Register b) {
+  Register may = Vector::Splat(0);
+  for (const ByteRange& range : kMayBeginBlank)
+    may = Vector::Or(may, Vector::InRange(b, range.low, range.high));
+  return may;
+}
+
+// The leads from C3 and from E4 below tell the sequences' lengths only
+// because these are ruled out first.
+static_assert(Within(kMayBeginBlank, 0xC0, 0xC2) && Within(kMayBeginBlank, 0xE0, 0xE3));
+
+// Text with no byte that may begin a blank and none of ED and F4 and up
+// holds no blank, no byte that is never valid, and no lead with a narrower
+// first continuation but F0 (90 and up). It is then well-formed where each
+// lead is followed by the continuation bytes its value asks for, which the
+// leads' positions tell, and no continuation byte stands elsewhere. Most
+// words of most scripts, the emoji included, are made of such blocks; for
+// them this answers what SequenceTails would, with less.
+[[gnu::always_inline]] inline bool PlainBlock(const char* p, std::uint64_t carried, Taken& tails) {
+  const std::uint64_t high = BlockBits(p, [](Register b) { return b; });
+  if (high == 0) {  // ASCII
+    tails = {0, 0};
+    return carried == 0 && BlockBits(p, MayBeginBlank) == 0;
+  }
+  const std::uint64_t special = BlockBits(p, [](Register b) {
+    return Vector::Or(MayBeginBlank(b), Vector::Or(Vector::Equals(b, 0xED), Vector::AtLeast(b, 0xF4)));
+  });
+  if (special != 0) return false;
+  const std::uint64_t from_c3 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xC3); });
+  const std::uint64_t from_e4 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xE4); });
+  const std::uint64_t from_f0 =
+      from_e4 == 0 ? 0 : BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xF0); });
+  const Taken asked = Asked(from_c3, from_e4, from_f0, carried);
+  if (asked.here != (high & ~from_c3) || !BeyondFits(p, asked.beyond)) return false;
+  if (from_f0 != 0 && Classify(p, [](Register b0, Register b1, Register, Register) {
+                        return Vector::AndNot(Vector::AtLeast(b1, 0x90), Vector::Equals(b0, 0xF0));
+                      }) != 0) {
+    return false;
+  }
+  tails = asked;
+  return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// Blocks of a run of blanks that repeats a few characters: one blank over and
+// over, or a short cycle of them.
+#include "console/text/runs/generic/sequence_masks.h"
+
+// Once a block is known to be blanks, and its bytes from its first
+// character on repeat with a period of P bytes that ends on a character,
+// every later byte that equals the byte P before it continues the same
+// characters: a block whose 64 bytes, and the three after them that its last
+// character may take, each equal the byte P before is blanks too, and its
+// characters are its bytes that are not continuation bytes. That is two
+// loads and a comparison a vector, as cheap as a word.
+class RepeatedBlanks {
+ public:
+  // After the block from p, at least kLongestPeriod bytes into the text, was
+  // found to be blanks beginning at starts: looks for the period in it.
+  [[gnu::always_inline]] void Learn(const char* p, std::uint64_t starts) {
+    period_ = 0;
+    const unsigned first = static_cast<unsigned>(__builtin_ctzll(starts));
+    std::uint64_t ends = starts & ~Below(first + 1);  // where the characters after the first begin
+    for (int tried = 0; tried < kMostCharacters && ends != 0; ++tried, ends &= ends - 1) {
+      const unsigned period = static_cast<unsigned>(__builtin_ctzll(ends)) - first;
+      if (period > kLongestPeriod) return;
+      if ((RepeatsAfter(p, period) | Below(first + period)) == ~std::uint64_t{0}) {
+        period_ = period;
+        return;
+      }
+    }
+  }
+
+  // Whether the block from p repeats the one before, and then the
+  // characters that begin in it.
+  [[gnu::always_inline]] bool Take(const char* p, std::size_t& characters) const {
+    if (period_ == 0) return false;
+    if (RepeatsAfter(p, period_) != ~std::uint64_t{0}) return false;
+    const Register past = Vector::Same(Vector::Load(p + kBlock), Vector::Load(p + kBlock - period_));
+    if ((Vector::Mask(past) & 7) != 7) return false;
+    characters += kBlock - Count(BlockBits(p, [](Register b) { return Vector::InRange(b, 0x80, 0xBF); }));
+    return true;
+  }
+
+ private:
+  // A blank is at most three bytes, so a period of sixteen holds at least
+  // five of them; the search stops after four characters, which keeps a run
+  // of blanks that does not repeat from paying much for it. The blanks
+  // U+3000, U+00A0 and U+2028 in turn repeat every eight bytes.
+  static constexpr unsigned kLongestPeriod = 16;
+  static constexpr int kMostCharacters = 4;
+
+  // The positions of the block from p whose byte equals the one period
+  // bytes before.
+  [[gnu::always_inline]] static std::uint64_t RepeatsAfter(const char* p, unsigned period) {
+    std::uint64_t mask = 0;
+    for (std::size_t i = 0; i < kBlock; i += Vector::kBytes)
+      mask |= Vector::Mask(Vector::Same(Vector::Load(p + i), Vector::Load(p + i - period))) << i;
+    return mask;
+  }
+
+  unsigned period_ = 0;  // none known
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+// Blocks in the middle of a long word, taken one after another by comparing
+// each with itself one, two and three bytes on.
+#include "console/text/runs/generic/plain_block.h"
+
+// Whether the bytes past the block from p that its last leads ask for are
+// continuation bytes, the first after the last byte within its narrower
+// range (F0's from 90). With two-byte characters alone, only the last byte
+// can ask, for one.
+template <int kLongest>
+[[gnu::always_inline]] inline bool TailFits(const char* p) {
+  const auto last = static_cast<unsigned char>(p[kBlock - 1]);
+  const bool first_fits = last < 0xC0 || FitsAsFirstContinuation(last, static_cast<unsigned char>(p[kBlock]));
+  return first_fits && (kLongest == 2 || BeyondFits(p, AskedFromBefore(p + kBlock)));
+}
+
+// Blocks of a word in the middle of a run, as many as follow one another,
+// each taken whole when it is well-formed and no blank can begin in it, for
+// sequences of at most kLongest bytes (2 or 4). The bytes before the first
+// block must ask for what the block before carried (AskedFromBefore).
+//
+// Without a byte that may begin a blank (kMayBeginBlank), ED and F4 and up
+// (E0 and up for two bytes), no blank begins in a block and every lead but
+// F0 takes any continuation byte. The block is then well-formed exactly when
+// a continuation byte stands where, and only where, a lead one, two or three
+// places back asks for one, F0's first is from 90, and the continuation
+// bytes its last leads ask for past it are there: a comparison of the block
+// with itself one, two and three bytes on, with no mask per class of bytes.
+// Adds the continuation bytes of the blocks taken to continuations, counted
+// in byte lanes summed before they overflow.
+template <int kLongest>
+[[gnu::always_inline]] inline std::size_t WellFormedBlocks(const char* p, std::size_t blocks,
+                                                           std::size_t& continuations) {
+  constexpr std::size_t kSteps = kBlock / Vector::kBytes;  // a lane counts at most this many per block
+  constexpr std::size_t kBlocksPerSum = 255 / kSteps;
+  Register total = Vector::Splat(0);
+  std::size_t until_sum = kBlocksPerSum;
+  std::size_t taken = 0;
+  for (; taken < blocks; ++taken, p += kBlock) {
+    Register wrong = Vector::Splat(0);
+    Register count = Vector::Splat(0);
+    for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
+      const Register b = Vector::Load(p + i);
+      const Register one_back = Vector::Load(p + i - 1);
+      const Register continuation = Vector::InRange(b, 0x80, 0xBF);
+      Register asked = Vector::InRange(one_back, 0xC0, 0xFF);
+      Register special{};
+      if constexpr (kLongest == 2) {
+        special = Vector::Or(MayBeginBlank(b), Vector::AtLeast(b, 0xE0));
+      } else {
+        asked = Vector::Or(asked, Vector::Or(Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF),
+                                             Vector::InRange(Vector::Load(p + i - 3), 0xF0, 0xFF)));
+        special = Vector::Or(Vector::Or(MayBeginBlank(b), Vector::Equals(b, 0xED)), Vector::AtLeast(b, 0xF4));
+        special =
+            Vector::Or(special, Vector::And(Vector::Equals(one_back, 0xF0), Vector::InRange(b, 0x80, 0x8F)));
+      }
+      wrong = Vector::Or(wrong, Vector::Or(special, Vector::Xor(continuation, asked)));
+      count = Vector::Subtract(count, continuation);  // a match is -1
+    }
+    if (Vector::Mask(wrong) != 0 || !TailFits<kLongest>(p)) break;
+    total = Vector::Add(total, count);
+    if (--until_sum == 0) {
+      continuations += Vector::SumBytes(total);
+      total = Vector::Splat(0);
+      until_sum = kBlocksPerSum;
+    }
+  }
+  continuations += Vector::SumBytes(total);
+  return taken;
+}
+
+// Where the blocks of a word are tried with WellFormedBlocks: only where the
+// bytes before the block ask for what the block before carried, not for
+// ASCII, which PlainBlock takes with less, and after a failed try not for a
+// few blocks, so that text these blocks do not take does not pay for every
+// try. Two-byte characters are tried first; each failed try turns to the
+// other kind, so a run of one script soon finds the kind that takes it.
+class WellFormedTries {
+ public:
+  [[gnu::always_inline]] std::size_t Take(const char* p, bool first_block, std::uint64_t carried,
+                                          std::size_t blocks, std::size_t& continuations) {
+    if (first_block) return 0;
+    if (carried == 0 && AsciiBlock(p)) return 0;
+    if (untried_ > 0) {
+      --untried_;
+      return 0;
+    }
+    if (carried != AskedFromBefore(p)) return 0;
+    const std::size_t taken = four_bytes_ ? WellFormedBlocks<4>(p, blocks, continuations)
+                                          : WellFormedBlocks<2>(p, blocks, continuations);
+    if (taken == 0) {
+      untried_ = kUntriedAfterFailure;
+      four_bytes_ = !four_bytes_;
+    }
+    return taken;
+  }
+
+ private:
+  // Blocks left to the other paths after a failed try. With 8, a word of
+  // malformed bytes reads at 9.1 GB/s from memory and the Chinese and emoji
+  // words, which find their kind after one failed try, at 10.6 GB/s
+  // (reading_bench, SSE2 and AVX2 alike within 3%); trying every block cost
+  // the malformed word about a third.
+  static constexpr int kUntriedAfterFailure = 8;
+
+  int untried_ = 0;
+  bool four_bytes_ = false;  // the kind of blocks to try next: two bytes at most, or four
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "console/text/runs/byte_ranges.h"
+#include "console/text/runs/character_runs.h"
+#include "console/text/runs/digit_runs.h"
+
+namespace norvale::runs {
+
+// Where a run of digits ends, and what it holds.
+struct DigitRunEnd {
+  std::size_t length = 0;
+  DigitRunFacts facts;
+};
+
+// One implementation of the runs, each in a namespace and folder of its own:
+// portable/ everywhere, sse2/ and avx2/ where the target compiler has them.
+// The functions take bare pointers and sizes, so that code built for an
+// instruction set calls no shared inline function that the linker might
+// then keep for callers on any processor.
+struct Implementation {
+  const char* name;
+  CharacterRun (*blank_run)(const char* text, std::size_t size);
+  CharacterRun (*non_blank_run)(const char* text, std::size_t size);
+  // At most four ranges.
+  DigitRunEnd (*digit_run)(const char* text, std::size_t size, const ByteRange* ranges,
+                           std::size_t range_count);
+  std::size_t (*count_in_ranges)(const char* text, std::size_t size, const ByteRange* ranges,
+                                 std::size_t range_count);
+};
+
+namespace portable {
+extern const Implementation kImplementation;
+}
+namespace sse2 {
+extern const Implementation kImplementation;
+}
+namespace avx2 {
+extern const Implementation kImplementation;
+}
+
+// The implementation for a text of size bytes. The one place that chooses.
+const Implementation& ImplementationFor(std::size_t size);
+
+// Every implementation the build has and the processor runs, so that the
+// tests and benchmarks hold each to the same rules.
+std::vector<const Implementation*> AvailableImplementations();
+
+}  // namespace norvale::runs

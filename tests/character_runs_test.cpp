@@ -1,0 +1,237 @@
+#include "console/text/runs/character_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/support/encoded_blanks.h"
+#include "tests/support/run_implementations.h"
+
+namespace norvale {
+
+void PrintTo(const CharacterRun& run, std::ostream* os) {
+  *os << run.bytes << " bytes, " << run.characters << " characters";
+}
+
+namespace {
+
+// The characters of text one at a time, by the decoding rules: a
+// well-formed sequence is one character, any other byte one of its own.
+struct Piece {
+  std::size_t length;
+  char32_t code_point;  // U+FFFD for a byte of its own
+};
+
+Piece PieceAt(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {1, lead};
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 1;
+  if (length == 1 || at + length > text.size()) return {1, 0xFFFD};
+  char32_t code_point = lead & (0xFF >> (length + 1));
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return {1, 0xFFFD};
+    code_point = code_point << 6 | (byte(i) & 0x3F);
+  }
+  static constexpr auto kSmallest = std::to_array<char32_t>({0, 0, 0x80, 0x800, 0x10000});
+  if (code_point < kSmallest[length] || code_point > 0x10FFFF ||
+      (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+    return {1, 0xFFFD};
+  }
+  return {length, code_point};
+}
+
+bool IsWhiteSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+// The run by its definition: characters while each is (or is not) a blank,
+// stopping before a lead byte whose sequence might reach past the end.
+CharacterRun RunOneByOne(std::string_view text, bool blanks) {
+  CharacterRun run;
+  while (run.bytes < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[run.bytes]);
+    const std::size_t needed = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 1;
+    if (run.bytes + needed > text.size()) break;
+    const Piece piece = PieceAt(text, run.bytes);
+    if (IsWhiteSpace(piece.code_point) != blanks) break;
+    run.bytes += piece.length;
+    ++run.characters;
+  }
+  return run;
+}
+
+using testing::RunImplementation;
+using testing::RunImplementations;
+
+TEST(CharacterRuns, TakeWholeCharactersOfOneKind) {
+  struct Case {
+    const char* what;
+    std::string text;
+    CharacterRun blanks;
+    CharacterRun non_blanks;
+  };
+  const auto cases = std::to_array<Case>({
+      {"ASCII word then a blank", "cos 60", {0, 0}, {3, 3}},
+      {"blanks of every length", " \xC2\xA0\xE3\x80\x80\xE2\x80\xA8x", {9, 4}, {0, 0}},
+      {"a Cyrillic word", "\xD0\xB6\xD0\xB6\xE2\x80\x83", {0, 0}, {4, 2}},
+      {"malformed bytes are characters",
+       "\xFF\x80\xC0\xE2\x82"
+       "A ",
+       {0, 0},
+       {6, 6}},
+      {"a blank cut by the end", "  \xE3\x80", {2, 2}, {0, 0}},
+      {"a word cut by the end", "ab\xF0\x9F\x98", {0, 0}, {2, 2}},
+      {"not a blank: U+2010, U+180E, U+FEFF", "\xE2\x80\x90\xE1\xA0\x8E\xEF\xBB\xBF ", {0, 0}, {9, 3}},
+  });
+  for (const RunImplementation& implementation : RunImplementations()) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(implementation.blank_run(c.text), c.blanks) << implementation.name << ": " << c.what;
+      EXPECT_EQ(implementation.non_blank_run(c.text), c.non_blanks) << implementation.name << ": " << c.what;
+    }
+  }
+}
+
+// Texts of every length across the 16-byte steps, made of characters of
+// every UTF-8 length, every blank and malformed sequences of every kind,
+// and long runs of one kind so that the bulk paths carry characters across
+// their steps.
+TEST(CharacterRuns, AgreeWithTheDecodingRulesEverywhere) {
+  const std::vector<std::string> blanks(testing::kEncodedBlanks.begin(), testing::kEncodedBlanks.end());
+  const std::vector<std::string> others = {
+      "a", "7", "_", std::string(1, '\0'), "\x7F", "\xC3\xA9", "\xD0\xB6", "\xDF\xBF", "\xE0\xA0\x80",
+      "\xE2\x80\x8B", "\xE2\x82\xAC", "\xE3\x80\x81", "\xE1\x9A\x81", "\xED\x9F\xBF", "\xEF\xBF\xBD",
+      "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF",
+      // Malformed: continuation and never-lead bytes, cut sequences, overlong
+      // forms, surrogates, above U+10FFFF, and leads of blanks gone wrong.
+      "\x80", "\xBF", "\xC0", "\xC1", "\xF5", "\xFF", "\xC2", "\xE2\x82", "\xF0\x9F\x98", "\xE0\x80\xAF",
+      "\xF0\x8F\xBF\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC2\x41", "\xE3\x80\x41", "\xE2\x80\xC2\xA0",
+      "\xE1\x9A"};
+  const std::vector<RunImplementation> implementations = RunImplementations();
+  std::mt19937 random(2026);
+  for (int trial = 0; trial < 30000; ++trial) {
+    std::string text;
+    const std::size_t pieces = random() % 120;
+    const bool blank_heavy = random() % 2 == 0;
+    for (std::size_t i = 0; i < pieces; ++i) {
+      const bool blank = blank_heavy ? random() % 8 != 0 : random() % 8 == 0;
+      const std::vector<std::string>& from = blank ? blanks : others;
+      text += from[random() % from.size()];
+    }
+    for (std::size_t start = 0; start < text.size(); start += 1 + random() % 5) {
+      const std::string_view rest = std::string_view(text).substr(start);
+      for (const RunImplementation& implementation : implementations) {
+        ASSERT_EQ(implementation.blank_run(rest), RunOneByOne(rest, true))
+            << implementation.name << ": " << ::testing::PrintToString(std::string(rest));
+        ASSERT_EQ(implementation.non_blank_run(rest), RunOneByOne(rest, false))
+            << implementation.name << ": " << ::testing::PrintToString(std::string(rest));
+      }
+    }
+  }
+}
+
+// The bulk paths decide 64 bytes at a time and carry into the next block
+// the bytes a sequence near the end asks for; a cut sequence there must
+// give those bytes back as characters of their own, and a blank must end
+// the word wherever it stands. Each piece is put at every place around the
+// first block ends of a long well-formed word.
+TEST(CharacterRuns, DecideCutSequencesAndBlanksAcrossBlockEnds) {
+  const auto pieces = std::to_array<std::string>({"\xC2", "\xD0", "\xE2\x82", "\xF0\x9F\x98", "\xE0\x80\xAF",
+                                                  "\xF0\x8F\xBF\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                                  "\x80", "\xFF", "\xC2\xA0", "\xC3\xA9\xC2\x85", "\xD0\xC2",
+                                                  "\xD0\xC0", "\xFF\x80", "\xE4\x80"});
+  std::string tail = "b";
+  for (int i = 0; i < 100; ++i) tail += "\xD0\xB6";
+  tail += "\x80";  // a stray continuation byte
+  for (int i = 0; i < 20; ++i) tail += "\xD0\xB6";
+  tail += " ";
+  for (const RunImplementation& implementation : RunImplementations()) {
+    for (const std::string& piece : pieces) {
+      for (std::size_t at = 0; at < 200; ++at) {
+        std::string text(at, 'a');
+        text += piece;
+        text += tail;
+        ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
+            << implementation.name << ": " << ::testing::PrintToString(piece) << " at " << at;
+      }
+    }
+  }
+}
+
+// In the middle of a long word of one script, blocks are taken whole once
+// the kind of characters that takes them is found, after up to ten blocks.
+// Each piece that such a block must not take is put at every place around
+// the block ends that follow, in words of two-, three- and four-byte
+// characters.
+TEST(CharacterRuns, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
+  const auto pieces = std::to_array<std::string>({" ",
+                                                  "\x01",
+                                                  "\xC2\xA0",
+                                                  "\xE3\x80\x80",
+                                                  "\xE2\x80\xA8",
+                                                  "\xC2",
+                                                  "\xE4\xB8",
+                                                  "\xF0\x9F\x98",
+                                                  "\xF0\x8F\xBF\xBF",
+                                                  "\xF0\x80",
+                                                  "\xE0\xA0\x80",
+                                                  "\xED\x9F\xBF",
+                                                  "\xF4\x8F\xBF\xBF",
+                                                  "\xF5",
+                                                  "\xC0",
+                                                  "\x80",
+                                                  "\xBF\xBF",
+                                                  "\xD0\xD0\xB6",
+                                                  "\xF0\x9F\xD0\xB6",
+                                                  "\xC3\xA9"});
+  const auto scripts = std::to_array<std::string>({"\xD0\xB6", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80"});
+  for (const RunImplementation& implementation : RunImplementations()) {
+    for (const std::string& script : scripts) {
+      std::string word;
+      while (word.size() < 900) word += script;
+      for (const std::string& piece : pieces) {
+        for (std::size_t shift = 0; shift < 80; ++shift) {
+          std::string text(shift, 'a');
+          text.append(word).append(piece).append(word).append(" ");
+          ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
+              << implementation.name << ": " << ::testing::PrintToString(piece) << " after "
+              << ::testing::PrintToString(script) << ", shifted by " << shift;
+        }
+      }
+    }
+  }
+}
+
+// Words far longer than the blocks between two sums of the count's byte
+// lanes, in every script, cut short at every length near their end.
+TEST(CharacterRuns, CountLongWordsOfEveryScript) {
+  const auto scripts =
+      std::to_array<std::string>({"\xD0\xB6", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xD0\xB6z"});
+  for (const RunImplementation& implementation : RunImplementations()) {
+    for (const std::string& script : scripts) {
+      std::string word;
+      while (word.size() < 100000) word += script;
+      for (std::size_t cut = 0; cut < 200; cut += 7) {
+        const std::string_view text = std::string_view(word).substr(0, word.size() - cut);
+        ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
+            << implementation.name << ": " << ::testing::PrintToString(script) << ", cut by " << cut;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace norvale

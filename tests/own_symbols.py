@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Fails when an object file defines an external symbol outside one namespace.
+
+A function that an object built for AVX2 defines as weak (an inline function
+emitted unoptimised, say) may be the copy the linker keeps for every caller,
+on any processor; so such an object must define only names of its own.
+
+Usage: own_symbols.py --nm NM --namespace norvale::runs::avx2 OBJECT...
+"""
+import argparse
+import re
+import subprocess
+import sys
+
+
+def defined_names(nm, path):
+    listing = subprocess.run([nm, "--defined-only", "--extern-only", path],
+                             check=True, capture_output=True, text=True).stdout
+    return [line.split()[-1] for line in listing.splitlines() if line.strip()]
+
+
+def own_name(namespace):
+    """The Itanium ABI's names of entities in the namespace, of its classes'
+    members (const, volatile or reference-qualified ones included), and of
+    those local to its functions."""
+    nested = "".join(f"{len(part)}{part}" for part in namespace.split("::"))
+    return re.compile(f"_ZZ*N[rVKRO]*{nested}")
+
+
+def demangled(name):
+    return subprocess.run(["c++filt", name], check=True, capture_output=True, text=True).stdout.strip()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--nm", required=True)
+    parser.add_argument("--namespace", required=True)
+    parser.add_argument("objects", nargs="+")
+    options = parser.parse_args()
+    own = own_name(options.namespace)
+    strangers = []
+    for path in options.objects:
+        names = defined_names(options.nm, path)
+        if not names:
+            strangers.append(f"{path}: defines nothing, so it is not the object meant")
+        strangers += [f"{path}: {demangled(name)}" for name in names if not own.match(name)]
+    for line in strangers:
+        print(line)
+    if strangers:
+        print(f"defined outside {options.namespace}: {len(strangers)}")
+        return 1
+    print(f"{len(options.objects)} objects define only names in {options.namespace}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
