@@ -117,11 +117,4 @@ constexpr bool BlanksBeginWithin(const ByteRange (&ranges)[kCount]) {  // NOLINT
   return true;
 }
 
-// Bytes that a blank may begin with, in three ranges that also hold the
-// controls, C0 and C1 (never valid) and E0 (whose first continuation is
-// narrower): a block without them holds no blank.
-constexpr ByteRange kMayBeginBlank[] = {
-    {0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}};  // NOLINT(modernize-avoid-c-arrays)
-static_assert(BlanksBeginWithin(kMayBeginBlank));
-
 }  // namespace norvale::runs

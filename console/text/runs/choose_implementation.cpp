@@ -11,10 +11,10 @@ namespace {
 // asks the processor nor runs AVX2 code. Asking takes three cpuid
 // instructions, about 1.5 us each in a virtual machine (measured on the
 // development machine); AVX2 saves about 0.25 ns a byte on two-byte text
-// (2 GiB: 0.85 s against 1.35 s with SSE2), so it pays from about 18 KiB.
-// The reader's first blocks are 4, 8 and 16 KiB: only an input past 28 KiB
-// reaches it.
-constexpr std::size_t kLongText = std::size_t{32} << 10;
+// (2 GiB: 0.85 s against 1.35 s with SSE2), which pays for the asking after
+// about 18 KiB. The reader's blocks are 4, 8, 16 KiB and on: the third block
+// of a long input takes AVX2.
+constexpr std::size_t kLongText = std::size_t{16} << 10;
 
 const Implementation& Baseline() {
 #ifdef NORVALE_RUNS_SSE2

@@ -1,7 +1,7 @@
 #pragma once
 
-// BlankRun: blocks of ASCII blanks by one mask, blocks that repeat the
-// blanks before them by comparison, any other block by where its blanks
+// BlankRun: blocks of ASCII blanks by one mask, other blocks that repeat
+// the blanks before them by comparison, any other block by where its blanks
 // begin; then FinishRun.
 #include "console/text/runs/generic/blank_starts.h"
 #include "console/text/runs/generic/repeated_blanks.h"
@@ -10,19 +10,34 @@
 // within the text.
 inline bool BlockFits(std::size_t at, std::size_t size) { return at + kBlock + Vector::kBytes <= size; }
 
+// Where the blocks of ASCII blanks from at end, as many as follow one
+// another, one character a byte. A loop of its own, so that its constants
+// stay in registers: inlined into BlankRunOf, they were loaded afresh every
+// block, 15% slower on " \t\n" repeated (reading_bench LongBlankRun).
+[[gnu::noinline]] inline std::size_t AsciiBlankBlocks(const char* text, std::size_t at, std::size_t size) {
+  while (BlockFits(at, size) && AsciiBlock(text + at) && BlockBits(text + at, AsciiBlanks) == ~std::uint64_t{0})
+    at += kBlock;
+  return at;
+}
+
 inline CharacterRun BlankRunOf(const char* text, std::size_t size) {
   std::size_t at = 0;
   std::size_t characters = 0;
   std::uint64_t carried = 0;
   RepeatedBlanks repeated;
   for (; BlockFits(at, size); at += kBlock) {
+    if (carried == 0 && AsciiBlock(text + at)) {
+      const std::size_t end = AsciiBlankBlocks(text, at, size);
+      characters += end - at;
+      at = end;
+      if (!BlockFits(at, size)) break;
+    }
     const char* p = text + at;
     if (repeated.Take(p, characters)) {
       carried = AskedFromBefore(p + kBlock);
       continue;
     }
-    const bool ascii = carried == 0 && AsciiBlock(p);
-    const Blanks blanks = ascii ? Blanks{BlockBits(p, AsciiBlanks), {0, 0}} : FindBlanks(p);
+    const Blanks blanks = FindBlanks(p);
     const std::uint64_t covered = blanks.starts | blanks.later.here | carried;
     if (covered != ~std::uint64_t{0}) {
       const unsigned end = FirstClear(covered);

@@ -5,9 +5,12 @@
 
 // The bytes of b that are ASCII blanks.
 [[gnu::always_inline]] inline Register AsciiBlanks(Register b) {
-  Register blank = Vector::Splat(0);
-  for (const ByteRange& range : kAsciiBlankRanges)
-    blank = Vector::Or(blank, Vector::InRange(b, range.low, range.high));
+  const auto in = [b](const ByteRange& range) {
+    return range.low == range.high ? Vector::Equals(b, range.low) : Vector::InRange(b, range.low, range.high);
+  };
+  constexpr std::size_t kRanges = sizeof kAsciiBlankRanges / sizeof kAsciiBlankRanges[0];
+  Register blank = in(kAsciiBlankRanges[0]);
+  for (std::size_t i = 1; i < kRanges; ++i) blank = Vector::Or(blank, in(kAsciiBlankRanges[i]));
   return blank;
 }
 

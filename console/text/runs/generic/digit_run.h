@@ -60,7 +60,8 @@ DigitRunEnd DigitRunIn(const char* text, std::size_t size, const ByteRange* digi
     if (end < kBlock) return {at + end, tally.Facts()};
   }
   char last[kBlock];  // NOLINT(modernize-avoid-c-arrays): see block_bits.h
-  for (std::size_t i = 0; i < kBlock; ++i) last[i] = at + i < size ? text[at + i] : static_cast<char>(0x80);
+  __builtin_memset(last, 0x80, kBlock);  // the builtins: no shared inline function
+  __builtin_memcpy(last, text + at, size - at);
   return {at + block(last), tally.Facts()};
 }
 

@@ -4,21 +4,19 @@
 // where their leads ask for continuation bytes, any other block class by
 // class; then FinishRun.
 //
-// Every blank outside ASCII begins with one of the leads in blank_bytes.h,
-// and no lead byte is ever a continuation byte; so a blank can begin only
-// at an ASCII blank or at one of those leads.
+// Every blank outside ASCII begins with C2, E1, E2 or E3, and no lead byte
+// is ever a continuation byte; so a blank can begin only at an ASCII blank
+// or at one of those four bytes.
 #include "console/text/runs/generic/blank_starts.h"
 #include "console/text/runs/generic/plain_block.h"
 #include "console/text/runs/generic/sequence_tails.h"
 #include "console/text/runs/generic/well_formed_blocks.h"
 
-// The bytes of b that are an ASCII blank or the lead of another blank.
-[[gnu::always_inline]] inline Register BlankLeads(Register b) {
-  Register lead = AsciiBlanks(b);
-  for (const TwoByteBlank& two : kTwoByteBlanks) lead = Vector::Or(lead, Vector::Equals(b, two.lead));
-  for (const ThreeByteBlanks& three : kThreeByteBlanks)
-    lead = Vector::Or(lead, Vector::Equals(b, three.lead));
-  return lead;
+// The bytes where a blank may begin: the ASCII blanks among the bytes up to
+// 20, and the leads of the others.
+static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xC2}, {0xE1, 0xE3}}));
+[[gnu::always_inline]] inline Register MayBeginBlank(Register b) {
+  return Vector::Or(Vector::InRange(b, 0x00, 0x20), Vector::Or(Vector::Equals(b, 0xC2), Vector::InRange(b, 0xE1, 0xE3)));
 }
 
 inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
@@ -38,7 +36,7 @@ inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
     }
     Taken tails{0, 0};
     if (!PlainBlock(p, carried, tails)) {
-      const std::uint64_t blanks = BlockBits(p, BlankLeads) == 0 ? 0 : FindBlanks(p).starts;
+      const std::uint64_t blanks = BlockBits(p, MayBeginBlank) == 0 ? 0 : FindBlanks(p).starts;
       tails = SequenceTails(p, carried);
       if (blanks != 0) {
         const auto end = static_cast<unsigned>(__builtin_ctzll(blanks));

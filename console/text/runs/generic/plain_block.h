@@ -3,17 +3,11 @@
 // A block of a word decided by where its leads ask for continuation bytes.
 #include "console/text/runs/generic/sequence_masks.h"
 
-// The bytes of b that may begin a blank (kMayBeginBlank).
-[[gnu::always_inline]] inline Register MayBeginBlank(Register b) {
-  Register may = Vector::Splat(0);
-  for (const ByteRange& range : kMayBeginBlank)
-    may = Vector::Or(may, Vector::InRange(b, range.low, range.high));
-  return may;
-}
-
-// The leads from C3 and from E4 below tell the sequences' lengths only
-// because these are ruled out first.
-static_assert(Within(kMayBeginBlank, 0xC0, 0xC2) && Within(kMayBeginBlank, 0xE0, 0xE3));
+// The bytes PlainBlock rules out first: every byte that may begin a blank
+// among them, and with them the controls, C0 and C1 (never valid), E0 (whose
+// first continuation is narrower), so that the leads from C3 and from E4
+// tell the sequences' lengths.
+static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
 
 // Text with no byte that may begin a blank and none of ED and F4 and up
 // holds no blank, no byte that is never valid, and no lead with a narrower
@@ -26,10 +20,12 @@ static_assert(Within(kMayBeginBlank, 0xC0, 0xC2) && Within(kMayBeginBlank, 0xE0,
   const std::uint64_t high = BlockBits(p, [](Register b) { return b; });
   if (high == 0) {  // ASCII
     tails = {0, 0};
-    return carried == 0 && BlockBits(p, MayBeginBlank) == 0;
+    return carried == 0 && BlockBits(p, [](Register b) { return Vector::InRange(b, 0x00, 0x20); }) == 0;
   }
   const std::uint64_t special = BlockBits(p, [](Register b) {
-    return Vector::Or(MayBeginBlank(b), Vector::Or(Vector::Equals(b, 0xED), Vector::AtLeast(b, 0xF4)));
+    return Vector::Or(Vector::Or(Vector::InRange(b, 0x00, 0x20), Vector::InRange(b, 0xC0, 0xC2)),
+                      Vector::Or(Vector::Or(Vector::InRange(b, 0xE0, 0xE3), Vector::Equals(b, 0xED)),
+                                 Vector::AtLeast(b, 0xF4)));
   });
   if (special != 0) return false;
   const std::uint64_t from_c3 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xC3); });

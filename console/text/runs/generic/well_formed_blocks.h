@@ -20,8 +20,8 @@ template <int kLongest>
 // sequences of at most kLongest bytes (2 or 4). The bytes before the first
 // block must ask for what the block before carried (AskedFromBefore).
 //
-// Without a byte that may begin a blank (kMayBeginBlank), ED and F4 and up
-// (E0 and up for two bytes), no blank begins in a block and every lead but
+// Without C0 to C2, E0 to E3, ED and F4 and up, and without 00 to 20 (the
+// ASCII blanks and controls; E0 and up too for two bytes), no blank begins in a block and every lead but
 // F0 takes any continuation byte. The block is then well-formed exactly when
 // a continuation byte stands where, and only where, a lead one, two or three
 // places back asks for one, F0's first is from 90, and the continuation
@@ -29,6 +29,7 @@ template <int kLongest>
 // with itself one, two and three bytes on, with no mask per class of bytes.
 // Adds the continuation bytes of the blocks taken to continuations, counted
 // in byte lanes summed before they overflow.
+static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
 template <int kLongest>
 [[gnu::always_inline]] inline std::size_t WellFormedBlocks(const char* p, std::size_t blocks,
                                                            std::size_t& continuations) {
@@ -47,11 +48,12 @@ template <int kLongest>
       Register asked = Vector::InRange(one_back, 0xC0, 0xFF);
       Register special{};
       if constexpr (kLongest == 2) {
-        special = Vector::Or(MayBeginBlank(b), Vector::AtLeast(b, 0xE0));
+        special = Vector::Or(Vector::InRange(b, 0xE0, 0x20), Vector::InRange(b, 0xC0, 0xC2));  // E0 round to 20
       } else {
         asked = Vector::Or(asked, Vector::Or(Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF),
                                              Vector::InRange(Vector::Load(p + i - 3), 0xF0, 0xFF)));
-        special = Vector::Or(Vector::Or(MayBeginBlank(b), Vector::Equals(b, 0xED)), Vector::AtLeast(b, 0xF4));
+        special = Vector::Or(Vector::Or(Vector::InRange(b, 0xF4, 0x20), Vector::InRange(b, 0xC0, 0xC2)),  // F4 round to 20
+                             Vector::Or(Vector::InRange(b, 0xE0, 0xE3), Vector::Equals(b, 0xED)));
         special =
             Vector::Or(special, Vector::And(Vector::Equals(one_back, 0xF0), Vector::InRange(b, 0x80, 0x8F)));
       }
