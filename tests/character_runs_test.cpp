@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/text/utf8.h"
 #include "tests/support/encoded_blanks.h"
 #include "tests/support/run_implementations.h"
 
@@ -76,6 +77,21 @@ CharacterRun RunOneByOne(std::string_view text, bool blanks) {
 
 using testing::RunImplementation;
 using testing::RunImplementations;
+
+// Alternately the run of non-blanks and the run of blanks from the start of
+// text on, each held against the decoding rules, to the end of the text.
+void WalkRuns(const RunImplementation& implementation, std::string_view text, const char* what) {
+  std::size_t at = 0;
+  bool blanks = false;
+  for (int empty = 0; at < text.size() && empty < 2; blanks = !blanks) {
+    const std::string_view rest = text.substr(at);
+    const CharacterRun run = blanks ? implementation.blank_run(rest) : implementation.non_blank_run(rest);
+    ASSERT_EQ(run, RunOneByOne(rest, blanks)) << implementation.name << ", " << what << ", at byte " << at;
+    at += run.bytes;
+    empty = run.bytes == 0 ? empty + 1 : 0;
+  }
+  ASSERT_GE(at + 4, text.size()) << implementation.name << ", " << what << ": stuck";
+}
 
 TEST(CharacterRuns, TakeWholeCharactersOfOneKind) {
   struct Case {
@@ -209,6 +225,75 @@ TEST(CharacterRuns, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
           ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
               << implementation.name << ": " << ::testing::PrintToString(piece) << " after "
               << ::testing::PrintToString(script) << ", shifted by " << shift;
+        }
+      }
+    }
+  }
+}
+
+// Every code point, in order (long words of each length of sequence, the
+// blanks between), and each between two blanks outside ASCII.
+TEST(CharacterRuns, TakeEveryCodePointAsTheDecodingRulesDo) {
+  std::string in_order;
+  std::string among_blanks;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;  // no surrogate is encoded
+    in_order += EncodeUtf8(c);
+    among_blanks.append("\xE3\x80\x80\xC2\xA0").append(EncodeUtf8(c));
+  }
+  for (const RunImplementation& implementation : RunImplementations()) {
+    WalkRuns(implementation, in_order, "every code point in order");
+    WalkRuns(implementation, among_blanks, "every code point among blanks");
+  }
+}
+
+// Every byte that may not begin a character, or begins one of two bytes or
+// more, followed by every byte: the well-formed pairs, the cut sequences,
+// the overlong forms, surrogates and code points above U+10FFFF among them,
+// in words of two-byte characters and among blanks.
+TEST(CharacterRuns, TakeEveryLeadOrContinuationFollowedByEveryByte) {
+  std::string in_words;
+  std::string among_blanks;
+  for (unsigned first = 0x80; first <= 0xFF; ++first) {
+    for (unsigned second = 0x00; second <= 0xFF; ++second) {
+      const std::string pair = {static_cast<char>(first), static_cast<char>(second)};
+      in_words.append("\xD0\xB6\xD0\xB6").append(pair);
+      among_blanks.append("\xE2\x80\x83\xE2\x80\x83").append(pair);
+    }
+  }
+  for (const RunImplementation& implementation : RunImplementations()) {
+    WalkRuns(implementation, in_words, "pairs in a word");
+    WalkRuns(implementation, among_blanks, "pairs among blanks");
+  }
+}
+
+// Long runs of one blank or of a short cycle of them, which the bulk paths
+// take by comparing each block with the bytes a cycle before, with a piece
+// that breaks the cycle put at every place of their first blocks.
+TEST(CharacterRuns, DecidePiecesInLongRunsOfRepeatedBlanks) {
+  const auto cycles = std::to_array<std::string>({
+      "\xC2\xA0",
+      "\xE3\x80\x80",
+      "\xE3\x80\x80\xC2\xA0\xE2\x80\xA8",
+      "\xC2\x85 \t",
+      "\xE2\x80\x80\xE2\x80\x8A",
+      "\xE1\x9A\x80\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80\xC2\xA0",  // 16 bytes
+      "\xE1\x9A\x80\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80",  // 18 bytes
+  });
+  const auto pieces = std::to_array<std::string>({"x", "\xC2", "\xE3\x80", "\xE3\x80\x41", "\xC2\xA1",
+                                                  "\xE2\x80\x8B", "\xE2\x80\x8A", "\x80", "\xFF", " ",
+                                                  "\xE3\x81\x80", "\xE2\x80\xA8\xE2\x80\xA8"});
+  for (const RunImplementation& implementation : RunImplementations()) {
+    for (const std::string& cycle : cycles) {
+      std::string run;
+      while (run.size() < 500) run += cycle;
+      for (const std::string& piece : pieces) {
+        for (std::size_t at = 60; at < 300; ++at) {
+          std::string text = run;
+          text.insert(at, piece);
+          ASSERT_EQ(implementation.blank_run(text), RunOneByOne(text, true))
+              << implementation.name << ": " << ::testing::PrintToString(piece) << " at " << at << " in "
+              << ::testing::PrintToString(cycle);
         }
       }
     }
