@@ -4,7 +4,11 @@
 # sample after sample, so that the machine's drift falls on all of them alike,
 # and each ratio is taken within a round.
 # Usage: bench/startup.sh [path/to/norvale [path/to/another/norvale]]
-#   A second build is timed in the same rounds, to compare two builds.
+#   A second build is timed in the same rounds, to compare two builds (the
+#   build without AVX2, preset release-without-avx2, say). Each program is
+#   copied afresh with cp before it is timed: on this machine a freshly
+#   linked file and a copy of it can differ by 0.15 in their ratio, so two
+#   builds compare only as copies made the same way.
 # Needs gcc, hyperfine, python3 and /usr/bin/time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,17 +17,20 @@ other=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-gcc -O2 -static "$root/bench/startup_baseline.c" -o "$work/baseline"
+gcc -O2 -static "$root/bench/startup_baseline.c" -o "$work/baseline.built"
 printf 'cos 60\n' >"$work/input"
+cp "$work/baseline.built" "$work/floor"
+cp "$norvale" "$work/norvale"
 names=(floor norvale)
-programs=("$work/baseline" "$norvale")
+programs=("$work/floor" "$work/norvale")
 if [ -n "$other" ]; then
+  cp "$other" "$work/other"
   names+=(other)
-  programs+=("$other")
+  programs+=("$work/other")
 fi
 
 # Empty standard input, no shell: start-up and the message path alone.
-hyperfine -N --warmup 100 --runs 3000 -n floor "$work/baseline" -n norvale "$norvale"
+hyperfine -N --warmup 100 --runs 3000 -n floor "$work/floor" -n norvale "$work/norvale"
 
 # "cos 60" needs a redirection: 300 questions from a sh loop per sample, 20
 # rounds; the shell's fork and exec are in every figure.

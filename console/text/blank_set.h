@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 namespace norvale {
@@ -26,10 +27,8 @@ inline constexpr std::array<BlankRange, 10> kBlankRanges{{
 }};
 
 constexpr bool IsBlank(char32_t c) {
-  for (const BlankRange& range : kBlankRanges) {
-    if (c >= range.from && c <= range.to) return true;
-  }
-  return false;
+  return std::ranges::any_of(kBlankRanges,
+                             [c](const BlankRange& range) { return c >= range.from && c <= range.to; });
 }
 
 }  // namespace norvale

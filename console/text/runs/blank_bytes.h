@@ -3,13 +3,21 @@
 // The blanks as the bulk paths test their bytes, checked when they compile
 // against the one statement of the set (blank_set.h): a blank added there
 // and not here, or here and not there, stops the build.
+#include <algorithm>
+#include <initializer_list>
+
 #include "console/text/blank_set.h"
 #include "console/text/runs/byte_ranges.h"
 
 namespace norvale::runs {
 
+// C arrays: the vector code walks these tables, and the member functions
+// of a std::array, emitted unoptimised in an object built for AVX2, would be
+// functions shared with every other object (tests/own_symbols.py).
+
 // The ASCII blanks: tab to carriage return, and space.
-constexpr ByteRange kAsciiBlankRanges[] = {{0x09, 0x0D}, {0x20, 0x20}};  // NOLINT(modernize-avoid-c-arrays)
+// NOLINTNEXTLINE(modernize-avoid-c-arrays): see above
+constexpr ByteRange kAsciiBlankRanges[] = {{0x09, 0x0D}, {0x20, 0x20}};
 
 // The blanks outside ASCII: two bytes, or three with the third in a range.
 struct TwoByteBlank {
@@ -22,10 +30,10 @@ struct ThreeByteBlanks {
   unsigned char third_low;
   unsigned char third_high;
 };
-// C arrays: the vector code walks them and may call no shared function.
-constexpr TwoByteBlank kTwoByteBlanks[] = {{0xC2, 0x85}, {0xC2, 0xA0}};  // NOLINT(modernize-avoid-c-arrays)
+// NOLINTNEXTLINE(modernize-avoid-c-arrays): see above
+constexpr TwoByteBlank kTwoByteBlanks[] = {{0xC2, 0x85}, {0xC2, 0xA0}};
+// NOLINTNEXTLINE(modernize-avoid-c-arrays): see above
 constexpr ThreeByteBlanks kThreeByteBlanks[] = {
-    // NOLINT(modernize-avoid-c-arrays)
     {0xE1, 0x9A, 0x80, 0x80}, {0xE2, 0x80, 0x80, 0x8A}, {0xE2, 0x80, 0xA8, 0xA9},
     {0xE2, 0x80, 0xAF, 0xAF}, {0xE2, 0x81, 0x9F, 0x9F}, {0xE3, 0x80, 0x80, 0x80},
 };
@@ -34,28 +42,23 @@ constexpr ThreeByteBlanks kThreeByteBlanks[] = {
 // patterns above.
 constexpr bool MatchesBlankBytes(char32_t c) {
   if (c < 0x80) {
-    for (const ByteRange& range : kAsciiBlankRanges) {
-      if (c >= range.low && c <= range.high) return true;
-    }
-    return false;
+    return std::ranges::any_of(kAsciiBlankRanges,
+                               [c](const ByteRange& range) { return c >= range.low && c <= range.high; });
   }
   if (c < 0x800) {
     const auto lead = static_cast<unsigned char>(0xC0 | (c >> 6));
     const auto second = static_cast<unsigned char>(0x80 | (c & 0x3F));
-    for (const TwoByteBlank& blank : kTwoByteBlanks) {
-      if (lead == blank.lead && second == blank.second) return true;
-    }
-    return false;
+    return std::ranges::any_of(kTwoByteBlanks, [&](const TwoByteBlank& blank) {
+      return lead == blank.lead && second == blank.second;
+    });
   }
   const auto lead = static_cast<unsigned char>(0xE0 | (c >> 12));
   const auto second = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
   const auto third = static_cast<unsigned char>(0x80 | (c & 0x3F));
-  for (const ThreeByteBlanks& blanks : kThreeByteBlanks) {
-    if (lead == blanks.lead && second == blanks.second && third >= blanks.third_low &&
-        third <= blanks.third_high)
-      return true;
-  }
-  return false;
+  return std::ranges::any_of(kThreeByteBlanks, [&](const ThreeByteBlanks& blanks) {
+    return lead == blanks.lead && second == blanks.second && third >= blanks.third_low &&
+           third <= blanks.third_high;
+  });
 }
 
 // Every blank matches a pattern, and every pattern matches blanks alone,
@@ -90,31 +93,26 @@ constexpr bool BlankBytesAreTheBlankSet() {
 static_assert(BlankBytesAreTheBlankSet());
 
 // Whether every byte from low to high lies in one of the ranges.
-template <std::size_t kCount>
-constexpr bool Within(const ByteRange (&ranges)[kCount], unsigned low,
-                      unsigned high) {  // NOLINT(modernize-avoid-c-arrays)
+constexpr bool Within(std::initializer_list<ByteRange> ranges, unsigned low, unsigned high) {
   for (unsigned byte = low; byte <= high; ++byte) {
-    bool in = false;
-    for (const ByteRange& range : ranges) in = in || (byte >= range.low && byte <= range.high);
-    if (!in) return false;
+    if (std::ranges::none_of(
+            ranges, [byte](const ByteRange& range) { return byte >= range.low && byte <= range.high; }))
+      return false;
   }
   return true;
 }
 
 // Whether every byte that begins a blank lies in one of the ranges: the
 // quick tests that rule blanks out of a block rest on this.
-template <std::size_t kCount>
-constexpr bool BlanksBeginWithin(const ByteRange (&ranges)[kCount]) {  // NOLINT(modernize-avoid-c-arrays)
-  for (const ByteRange& range : kAsciiBlankRanges) {
-    if (!Within(ranges, range.low, range.high)) return false;
-  }
-  for (const TwoByteBlank& blank : kTwoByteBlanks) {
-    if (!Within(ranges, blank.lead, blank.lead)) return false;
-  }
-  for (const ThreeByteBlanks& blanks : kThreeByteBlanks) {
-    if (!Within(ranges, blanks.lead, blanks.lead)) return false;
-  }
-  return true;
+constexpr bool BlanksBeginWithin(std::initializer_list<ByteRange> ranges) {
+  return std::ranges::all_of(kAsciiBlankRanges,
+                             [&](const ByteRange& range) { return Within(ranges, range.low, range.high); }) &&
+         std::ranges::all_of(
+             kTwoByteBlanks,
+             [&](const TwoByteBlank& blank) { return Within(ranges, blank.lead, blank.lead); }) &&
+         std::ranges::all_of(kThreeByteBlanks, [&](const ThreeByteBlanks& blanks) {
+           return Within(ranges, blanks.lead, blanks.lead);
+         });
 }
 
 }  // namespace norvale::runs

@@ -15,7 +15,8 @@ inline bool BlockFits(std::size_t at, std::size_t size) { return at + kBlock + V
 // stay in registers: inlined into BlankRunOf, they were loaded afresh every
 // block, 15% slower on " \t\n" repeated (reading_bench LongBlankRun).
 [[gnu::noinline]] inline std::size_t AsciiBlankBlocks(const char* text, std::size_t at, std::size_t size) {
-  while (BlockFits(at, size) && AsciiBlock(text + at) && BlockBits(text + at, AsciiBlanks) == ~std::uint64_t{0})
+  while (BlockFits(at, size) && AsciiBlock(text + at) &&
+         BlockBits(text + at, AsciiBlanks) == ~std::uint64_t{0})
     at += kBlock;
   return at;
 }

@@ -42,4 +42,5 @@ template <class Test>
 
 inline std::uint64_t Below(unsigned position) { return (std::uint64_t{1} << position) - 1; }
 inline std::size_t Count(std::uint64_t bits) { return static_cast<std::size_t>(__builtin_popcountll(bits)); }
+inline unsigned FirstSet(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
 inline unsigned FirstClear(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(~bits)); }

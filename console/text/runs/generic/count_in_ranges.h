@@ -5,7 +5,8 @@
 
 template <std::size_t kRanges>
 std::size_t CountIn(const char* text, std::size_t size, const ByteRange* given) {
-  ByteRange ranges[kRanges];  // NOLINT(modernize-avoid-c-arrays): see block_bits.h
+  // NOLINTBEGIN(modernize-avoid-c-arrays): a std::array calls shared functions (blank_bytes.h)
+  ByteRange ranges[kRanges];
   for (std::size_t i = 0; i < kRanges; ++i) ranges[i] = given[i];
   constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
   std::size_t count = 0;
@@ -25,6 +26,7 @@ std::size_t CountIn(const char* text, std::size_t size, const ByteRange* given) 
   };
   while (count < size && in_ranges(static_cast<unsigned char>(text[count]))) ++count;
   return count;
+  // NOLINTEND(modernize-avoid-c-arrays)
 }
 
 inline std::size_t CountInRangesOf(const char* text, std::size_t size, const ByteRange* ranges,

@@ -35,7 +35,8 @@ class Tally {
 // The ranges are copied first, so that their splats stay in registers.
 template <std::size_t kRanges>
 DigitRunEnd DigitRunIn(const char* text, std::size_t size, const ByteRange* digits) {
-  ByteRange ranges[kRanges];  // NOLINT(modernize-avoid-c-arrays): see block_bits.h
+  // NOLINTBEGIN(modernize-avoid-c-arrays): a std::array calls shared functions (blank_bytes.h)
+  ByteRange ranges[kRanges];
   for (std::size_t i = 0; i < kRanges; ++i) ranges[i] = digits[i];
   Tally tally;
   // The end of the run within the block from p, or 64 where it goes on.
@@ -59,10 +60,11 @@ DigitRunEnd DigitRunIn(const char* text, std::size_t size, const ByteRange* digi
     const unsigned end = block(text + at);
     if (end < kBlock) return {at + end, tally.Facts()};
   }
-  char last[kBlock];  // NOLINT(modernize-avoid-c-arrays): see block_bits.h
+  char last[kBlock];
   __builtin_memset(last, 0x80, kBlock);  // the builtins: no shared inline function
   __builtin_memcpy(last, text + at, size - at);
   return {at + block(last), tally.Facts()};
+  // NOLINTEND(modernize-avoid-c-arrays)
 }
 
 // The count of ranges made a constant, so that the compiler unrolls the

@@ -16,7 +16,8 @@
 // 20, and the leads of the others.
 static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xC2}, {0xE1, 0xE3}}));
 [[gnu::always_inline]] inline Register MayBeginBlank(Register b) {
-  return Vector::Or(Vector::InRange(b, 0x00, 0x20), Vector::Or(Vector::Equals(b, 0xC2), Vector::InRange(b, 0xE1, 0xE3)));
+  return Vector::Or(Vector::InRange(b, 0x00, 0x20),
+                    Vector::Or(Vector::Equals(b, 0xC2), Vector::InRange(b, 0xE1, 0xE3)));
 }
 
 inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
@@ -39,7 +40,7 @@ inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
       const std::uint64_t blanks = BlockBits(p, MayBeginBlank) == 0 ? 0 : FindBlanks(p).starts;
       tails = SequenceTails(p, carried);
       if (blanks != 0) {
-        const auto end = static_cast<unsigned>(__builtin_ctzll(blanks));
+        const unsigned end = FirstSet(blanks);
         return {at + end, characters + end - Count(tails.here & Below(end))};
       }
     }

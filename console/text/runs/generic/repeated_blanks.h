@@ -17,10 +17,10 @@ class RepeatedBlanks {
   // found to be blanks beginning at starts: looks for the period in it.
   [[gnu::always_inline]] void Learn(const char* p, std::uint64_t starts) {
     period_ = 0;
-    const unsigned first = static_cast<unsigned>(__builtin_ctzll(starts));
+    const unsigned first = FirstSet(starts);
     std::uint64_t ends = starts & ~Below(first + 1);  // where the characters after the first begin
     for (int tried = 0; tried < kMostCharacters && ends != 0; ++tried, ends &= ends - 1) {
-      const unsigned period = static_cast<unsigned>(__builtin_ctzll(ends)) - first;
+      const unsigned period = FirstSet(ends) - first;
       if (period > kLongestPeriod) return;
       if ((RepeatsAfter(p, period) | Below(first + period)) == ~std::uint64_t{0}) {
         period_ = period;

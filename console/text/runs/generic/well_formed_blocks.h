@@ -48,12 +48,14 @@ template <int kLongest>
       Register asked = Vector::InRange(one_back, 0xC0, 0xFF);
       Register special{};
       if constexpr (kLongest == 2) {
-        special = Vector::Or(Vector::InRange(b, 0xE0, 0x20), Vector::InRange(b, 0xC0, 0xC2));  // E0 round to 20
+        special =
+            Vector::Or(Vector::InRange(b, 0xE0, 0x20), Vector::InRange(b, 0xC0, 0xC2));  // E0 round to 20
       } else {
         asked = Vector::Or(asked, Vector::Or(Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF),
                                              Vector::InRange(Vector::Load(p + i - 3), 0xF0, 0xFF)));
-        special = Vector::Or(Vector::Or(Vector::InRange(b, 0xF4, 0x20), Vector::InRange(b, 0xC0, 0xC2)),  // F4 round to 20
-                             Vector::Or(Vector::InRange(b, 0xE0, 0xE3), Vector::Equals(b, 0xED)));
+        special = Vector::Or(
+            Vector::Or(Vector::InRange(b, 0xF4, 0x20), Vector::InRange(b, 0xC0, 0xC2)),  // F4 round to 20
+            Vector::Or(Vector::InRange(b, 0xE0, 0xE3), Vector::Equals(b, 0xED)));
         special =
             Vector::Or(special, Vector::And(Vector::Equals(one_back, 0xF0), Vector::InRange(b, 0x80, 0x8F)));
       }
