@@ -7,8 +7,8 @@
 # ASCII blanks; blanks U+3000, U+00A0 and U+2028 in turn; a word of ASCII,
 # Cyrillic (2 bytes a character), Chinese (3), emoji (4) or malformed bytes (0xFF,
 # each read as U+FFFD). Then "cos " and a decimal token of 1 MiB and of 2^30
-# characters (the most one reading takes), and a Cyrillic word of 2^30
-# characters, 2 GiB.
+# characters (the most one reading takes), and a Cyrillic word and a run of
+# U+00A0 blanks of 2^30 characters, 2 GiB each.
 # Usage: bench/large_inputs.sh [path/to/norvale] [shape ...]
 # Needs hyperfine, /usr/bin/time and python3, and 2.1 GiB in $TMPDIR.
 set -euo pipefail
@@ -65,6 +65,7 @@ shapes=(
   "1 MiB decimal token:$mib:30:cos :7: rest"
   "2^30 characters, decimal token:$((1 << 30)):5:cos :7:9 rest"
   "2^30 characters, Cyrillic word:$((1 << 31)):3::"$'\u0436'":"
+  "2^30 characters, blanks U+00A0:$((1 << 31)):3::"$'\u00a0'":"
 )
 
 echo "Machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), Linux $(uname -r)"
