@@ -31,16 +31,7 @@ std::size_t CountIn(const char* text, std::size_t size, const ByteRange* given) 
 
 inline std::size_t CountInRangesOf(const char* text, std::size_t size, const ByteRange* ranges,
                                    std::size_t range_count) {
-  switch (range_count) {
-    case 0:
-      return 0;
-    case 1:
-      return CountIn<1>(text, size, ranges);
-    case 2:
-      return CountIn<2>(text, size, ranges);
-    case 3:
-      return CountIn<3>(text, size, ranges);
-    default:
-      return CountIn<4>(text, size, ranges);
-  }
+  if (range_count == 0) return 0;
+  return WithRangeCount(range_count,
+                        [&]<std::size_t kRanges>() { return CountIn<kRanges>(text, size, ranges); });
 }

@@ -67,20 +67,9 @@ DigitRunEnd DigitRunIn(const char* text, std::size_t size, const ByteRange* digi
   // NOLINTEND(modernize-avoid-c-arrays)
 }
 
-// The count of ranges made a constant, so that the compiler unrolls the
-// tests of each step.
 inline DigitRunEnd DigitRunOf(const char* text, std::size_t size, const ByteRange* ranges,
                               std::size_t range_count) {
-  switch (range_count) {
-    case 0:
-      return {};
-    case 1:
-      return DigitRunIn<1>(text, size, ranges);
-    case 2:
-      return DigitRunIn<2>(text, size, ranges);
-    case 3:
-      return DigitRunIn<3>(text, size, ranges);
-    default:
-      return DigitRunIn<4>(text, size, ranges);
-  }
+  if (range_count == 0) return {};
+  return WithRangeCount(range_count,
+                        [&]<std::size_t kRanges>() { return DigitRunIn<kRanges>(text, size, ranges); });
 }
