@@ -17,6 +17,11 @@ class RepeatedBlanks {
   // found to be blanks beginning at starts: looks for the period in it.
   [[gnu::always_inline]] void Learn(const char* p, std::uint64_t starts) {
     period_ = 0;
+    if (untried_ > 0) {
+      --untried_;
+      return;
+    }
+    untried_ = kUntriedAfterFailure;  // unless the period is found
     const unsigned first = FirstSet(starts);
     std::uint64_t ends = starts & ~Below(first + 1);  // where the characters after the first begin
     for (int tried = 0; tried < kMostCharacters && ends != 0; ++tried, ends &= ends - 1) {
@@ -24,6 +29,7 @@ class RepeatedBlanks {
       if (period > kLongestPeriod) return;
       if ((RepeatsAfter(p, period) | Below(first + period)) == ~std::uint64_t{0}) {
         period_ = period;
+        untried_ = 0;
         return;
       }
     }
@@ -41,12 +47,18 @@ class RepeatedBlanks {
   }
 
  private:
-  // A blank is at most three bytes, so a period of sixteen holds at least
-  // five of them; the search stops after four characters, which keeps a run
-  // of blanks that does not repeat from paying much for it. The blanks
-  // U+3000, U+00A0 and U+2028 in turn repeat every eight bytes.
+  // A blank is at most three bytes, so a period of sixteen bytes holds at
+  // least five of them; U+3000, U+00A0 and U+2028 in turn repeat every eight.
+  // The search looks at the first four characters' ends, and after a block
+  // where it finds no period it rests for 32 blocks. Instructions
+  // (callgrind) to read 128 KiB of blanks 200 times: U+3000, U+00A0 and
+  // U+2028 in turn 71.5 M without the search, 31.4 M with it (31.0 M looking
+  // at sixteen characters); six blanks outside ASCII at random, which never
+  // repeat, 74.4 M without it, 122 M searching every block, 83.6 M resting
+  // for 8 blocks and 80.0 M for 32.
   static constexpr unsigned kLongestPeriod = 16;
   static constexpr int kMostCharacters = 4;
+  static constexpr int kUntriedAfterFailure = 32;
 
   // The positions of the block from p whose byte equals the one period
   // bytes before.
@@ -58,4 +70,5 @@ class RepeatedBlanks {
   }
 
   unsigned period_ = 0;  // none known
+  int untried_ = 0;
 };

@@ -101,11 +101,11 @@ class WellFormedTries {
   }
 
  private:
-  // Blocks left to the other paths after a failed try. With 8, a word of
-  // malformed bytes reads at 9.1 GB/s from memory and the Chinese and emoji
-  // words, which find their kind after one failed try, at 10.6 GB/s
-  // (reading_bench, SSE2 and AVX2 alike within 3%); trying every block cost
-  // the malformed word about a third.
+  // Blocks left to the other paths after a failed try: a text none of whose
+  // blocks these tries take pays for one try in nine blocks. Measured with
+  // reading_bench against 0 and 32 on the words of malformed bytes, Chinese,
+  // emoji and Cyrillic (1 MiB; about 4.3, 6.0, 6.7 and 11.3 GB/s here): all
+  // three alike within the machine's noise of about 4%.
   static constexpr int kUntriedAfterFailure = 8;
 
   int untried_ = 0;
