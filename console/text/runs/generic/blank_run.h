@@ -26,7 +26,13 @@ inline CharacterRun BlankRunOf(const char* text, std::size_t size) {
   std::size_t characters = 0;
   std::uint64_t carried = 0;
   RepeatedBlanks repeated;
+  bool repeating = false;  // the block before repeated the blanks: carried is told by its last bytes
   for (; BlockFits(at, size); at += kBlock) {
+    if (repeating) {
+      if (repeated.Take(text + at, characters)) continue;
+      repeating = false;
+      carried = AskedFromBefore(text + at);
+    }
     if (carried == 0 && AsciiBlock(text + at)) {
       const std::size_t end = AsciiBlankBlocks(text, at, size);
       characters += end - at;
@@ -35,7 +41,7 @@ inline CharacterRun BlankRunOf(const char* text, std::size_t size) {
     }
     const char* p = text + at;
     if (repeated.Take(p, characters)) {
-      carried = AskedFromBefore(p + kBlock);
+      repeating = true;
       continue;
     }
     const Blanks blanks = FindBlanks(p);
@@ -48,5 +54,6 @@ inline CharacterRun BlankRunOf(const char* text, std::size_t size) {
     carried = blanks.later.beyond;
     if (at > 0) repeated.Learn(p, blanks.starts);
   }
+  if (repeating) carried = AskedFromBefore(text + at);
   return FinishRun(text, size, {at + FirstClear(carried), characters}, true);
 }

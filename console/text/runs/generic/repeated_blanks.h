@@ -36,12 +36,14 @@ class RepeatedBlanks {
   }
 
   // Whether the block from p repeats the one before, and then the
-  // characters that begin in it.
+  // characters that begin in it. The bytes after the block are compared too,
+  // a whole vector of them where the last character needs three at most.
   [[gnu::always_inline]] bool Take(const char* p, std::size_t& characters) const {
     if (period_ == 0) return false;
-    if (RepeatsAfter(p, period_) != ~std::uint64_t{0}) return false;
-    const Register past = Vector::Same(Vector::Load(p + kBlock), Vector::Load(p + kBlock - period_));
-    if ((Vector::Mask(past) & 7) != 7) return false;
+    Register same = Vector::Same(Vector::Load(p + kBlock), Vector::Load(p + kBlock - period_));
+    for (std::size_t i = 0; i < kBlock; i += Vector::kBytes)
+      same = Vector::And(same, Vector::Same(Vector::Load(p + i), Vector::Load(p + i - period_)));
+    if (Vector::Mask(same) != kAllLanes) return false;
     characters += kBlock - Count(BlockBits(p, [](Register b) { return Vector::InRange(b, 0x80, 0xBF); }));
     return true;
   }
@@ -59,6 +61,7 @@ class RepeatedBlanks {
   static constexpr unsigned kLongestPeriod = 16;
   static constexpr int kMostCharacters = 4;
   static constexpr int kUntriedAfterFailure = 32;
+  static constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
 
   // The positions of the block from p whose byte equals the one period
   // bytes before.
