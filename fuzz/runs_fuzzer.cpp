@@ -4,6 +4,8 @@
 // the definitions one character or byte at a time. The vector ones are
 // reached directly, however short the text: the program itself takes AVX2
 // only on long ones.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,19 +27,16 @@ void Require(bool condition) {
 std::size_t CountOneByOne(std::string_view text, std::span<const norvale::ByteRange> ranges) {
   std::size_t count = 0;
   const auto in = [&](unsigned char byte) {
-    for (const norvale::ByteRange range : ranges) {
-      if (byte >= range.low && byte <= range.high) return true;
-    }
-    return false;
+    return std::ranges::any_of(
+        ranges, [byte](norvale::ByteRange range) { return byte >= range.low && byte <= range.high; });
   };
   while (count < text.size() && in(static_cast<unsigned char>(text[count]))) ++count;
   return count;
 }
 
-const std::vector<std::vector<norvale::ByteRange>> kDigitSets = {
-    {{'0', '9'}, {'_', '_'}},
-    {{'0', '9'}, {'A', 'F'}, {'_', '_'}, {'a', 'f'}},
-};
+constexpr std::array kDecimalDigits = {norvale::ByteRange{'0', '9'}, norvale::ByteRange{'_', '_'}};
+constexpr std::array kHexDigits = {norvale::ByteRange{'0', '9'}, norvale::ByteRange{'A', 'F'},
+                                   norvale::ByteRange{'_', '_'}, norvale::ByteRange{'a', 'f'}};
 
 }  // namespace
 
@@ -47,13 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string piece(reinterpret_cast<const char*>(data + 2), size - 2);
   std::string repeated;
   for (std::size_t i = 0; i < repeats; ++i) repeated += piece;
-  const std::string_view text = std::string_view(repeated).substr(std::min<std::size_t>(data[1] % 8, repeated.size()));
+  const std::string_view text =
+      std::string_view(repeated).substr(std::min<std::size_t>(data[1] % 8, repeated.size()));
   static const std::vector<norvale::testing::RunImplementation> implementations =
       norvale::testing::RunImplementations();
   for (const norvale::testing::RunImplementation& implementation : implementations) {
     Require(implementation.blank_run(text) == norvale::testing::RunOneByOne(text, true));
     Require(implementation.non_blank_run(text) == norvale::testing::RunOneByOne(text, false));
-    for (const std::vector<norvale::ByteRange>& digits : kDigitSets) {
+    for (const std::span<const norvale::ByteRange> digits :
+         {std::span<const norvale::ByteRange>(kDecimalDigits),
+          std::span<const norvale::ByteRange>(kHexDigits)}) {
       const norvale::DigitRun run = implementation.digit_run(text, digits);
       Require(run.text.data() == text.data() && run.text.size() == CountOneByOne(text, digits));
       Require(run.facts == norvale::testing::DigitRunFactsByDefinition(run.text));

@@ -22,9 +22,9 @@ void PrintTo(const CharacterRun& run, std::ostream* os) {
 
 namespace {
 
-using testing::RunOneByOne;
 using testing::RunImplementation;
 using testing::RunImplementations;
+using testing::RunOneByOne;
 
 // Alternately the run of non-blanks and the run of blanks from the start of
 // text on, each held against the decoding rules, to the end of the text.
@@ -239,6 +239,28 @@ TEST(CharacterRuns, DecidePiecesInLongRunsOfRepeatedBlanks) {
           ASSERT_EQ(implementation.blank_run(text), RunOneByOne(text, true))
               << implementation.name << ": " << ::testing::PrintToString(piece) << " at " << at << " in "
               << ::testing::PrintToString(cycle);
+        }
+      }
+    }
+  }
+}
+
+// A block whose first character is a blank of another length than the rest:
+// the period of the blanks that follow is not that character's length, and
+// the bytes after the run that repeat its last byte are no blanks.
+TEST(CharacterRuns, FindThePeriodOfRepeatedBlanksWhereTheRunChangesBlank) {
+  const auto runs = std::to_array<std::string>({"\xE3\x80\x80", "\xC2\xA0", "\xE2\x80\xA8\xC2\x85"});
+  for (const RunImplementation& implementation : RunImplementations()) {
+    for (const std::string& run : runs) {
+      for (std::size_t spaces = 0; spaces < 70; ++spaces) {
+        for (std::size_t copies = 0; copies < 40; ++copies) {
+          std::string text(spaces, ' ');
+          for (std::size_t i = 0; i < copies; ++i) text += run;
+          text += std::string(150, run.back());
+          text += "x";
+          ASSERT_EQ(implementation.blank_run(text), RunOneByOne(text, true))
+              << implementation.name << ": " << spaces << " spaces, " << copies << " times "
+              << ::testing::PrintToString(run);
         }
       }
     }

@@ -87,6 +87,14 @@ INSTANTIATE_TEST_SUITE_P(Underscores, ConvertNumberToken,
                                            TokenCase{"1_e5", kSyntax}, TokenCase{"in_f", kSyntax},
                                            TokenCase{"1p1_0", kSyntax}));
 
+// Underscores among leading zeros, in a mantissa that goes on past the 800
+// kept digits, still count as nothing in the place of its point. Values from
+// Python.
+INSTANTIATE_TEST_SUITE_P(
+    UnderscoresPastTheKeptDigits, ConvertNumberToken,
+    ::testing::Values(TokenCase{"0_0_" + std::string(800, '1') + "_11e-700", 0x1.966540987814ap+335},
+                      TokenCase{"0x0_" + std::string(800, '1') + "_11p-4000", 0x1.1111111111111p-796}));
+
 INSTANTIATE_TEST_SUITE_P(SpecialWords, ConvertNumberToken,
                          ::testing::Values(TokenCase{"inf", kInf}, TokenCase{"+Inf", kInf},
                                            TokenCase{"-infinity", -kInf}, TokenCase{"INFINITY", kInf},
