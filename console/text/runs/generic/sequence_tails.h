@@ -34,11 +34,11 @@ template <unsigned char kLead, unsigned char kLow, unsigned char kHigh>
 [[gnu::always_inline]] inline Taken SequenceTails(const char* p, std::uint64_t carried) {
   const std::uint64_t high = BlockBits(p, [](Register b) { return b; });
   if (high == 0) return {0, 0};  // ASCII
+  const std::uint64_t leads = BlockBits(p, [](Register b) { return Vector::InRange(b, 0xC2, 0xF4); });
+  if (leads == 0) return {carried, 0};  // every byte from C0 up stands alone
   const std::uint64_t from_c0 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xC0); });
   const std::uint64_t from_e0 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xE0); });
   const std::uint64_t from_f0 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xF0); });
-  const std::uint64_t leads = BlockBits(p, [](Register b) { return Vector::InRange(b, 0xC2, 0xF4); });
-  if (leads == 0) return {carried, 0};          // every byte from C0 up stands alone
   const std::uint64_t lone = from_c0 & ~leads;  // C0, C1 and F5 to FF
   const std::uint64_t continuations = high & ~from_c0;
   if (lone == 0) {
