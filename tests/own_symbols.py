@@ -43,6 +43,8 @@ def main():
         names = defined_names(options.nm, path)
         if not names:
             strangers.append(f"{path}: defines nothing, so it is not the object meant")
+        # AddressSanitizer marks each global with an indicator named after it.
+        names = [name.removeprefix("__odr_asan.") for name in names]
         strangers += [f"{path}: {demangled(name)}" for name in names if not own.match(name)]
     for line in strangers:
         print(line)

@@ -61,8 +61,10 @@ DigitRunEnd DigitRunIn(const char* text, std::size_t size, const ByteRange* digi
     if (end < kBlock) return {at + end, tally.Facts()};
   }
   char last[kBlock];
-  __builtin_memset(last, 0x80, kBlock);  // the builtins: no shared inline function
-  __builtin_memcpy(last, text + at, size - at);
+  // The builtins, for no shared inline function; an empty text may have no
+  // bytes to copy from at all.
+  __builtin_memset(last, 0x80, kBlock);
+  if (size > at) __builtin_memcpy(last, text + at, size - at);
   return {at + block(last), tally.Facts()};
   // NOLINTEND(modernize-avoid-c-arrays)
 }
