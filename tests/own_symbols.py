@@ -13,6 +13,11 @@ import subprocess
 import sys
 
 
+# mingw-w64 reaches a variable of another object (the stack protector's
+# guard) through a pointer each object defines alike: data, never code.
+DATA_POINTERS = (".refptr.",)
+
+
 def defined_names(nm, path):
     listing = subprocess.run([nm, "--defined-only", "--extern-only", path],
                              check=True, capture_output=True, text=True).stdout
@@ -45,7 +50,8 @@ def main():
             strangers.append(f"{path}: defines nothing, so it is not the object meant")
         # AddressSanitizer marks each global with an indicator named after it.
         names = [name.removeprefix("__odr_asan.") for name in names]
-        strangers += [f"{path}: {demangled(name)}" for name in names if not own.match(name)]
+        strangers += [f"{path}: {demangled(name)}" for name in names
+                      if not own.match(name) and not name.startswith(DATA_POINTERS)]
     for line in strangers:
         print(line)
     if strangers:
