@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Runs every example of the user documents against the built program.
 
-usage: check_examples.py PROGRAM DOCUMENT...
+usage: check_examples.py PROGRAM DOCUMENT... [--pages PAGE...]
+
+A document must hold at least one example; a page (docs/) may hold none.
 
 Examples are taken from the documents themselves, by their block form:
 
@@ -194,7 +196,7 @@ def placeholder_problems(path, lines):
             for number, line in enumerate(lines, 1) for match in PLACEHOLDERS.finditer(line)]
 
 
-def document_problems(path, program):
+def document_problems(path, program, needs_examples=True):
     """Every problem of one document, each as a line of text."""
     with open(path, encoding="utf-8") as document:
         lines = document.read().split("\n")
@@ -204,7 +206,7 @@ def document_problems(path, program):
         examples = [example for start, block in blocks for example in commands(start, block)]
     except ValueError as problem:
         return problems + [f"{path}: {problem}"]
-    if not examples:
+    if not examples and needs_examples:
         problems.append(f"{path}: no example found")
     with tempfile.TemporaryDirectory() as working_folder:
         for number, command, shown in examples:
@@ -221,12 +223,22 @@ def bind_norvale(program, folder):
     return link
 
 
+def split_pages(paths):
+    """The documents, and the pages after --pages."""
+    if "--pages" not in paths:
+        return paths, []
+    marker = paths.index("--pages")
+    return paths[:marker], paths[marker + 1:]
+
+
 def main(arguments):
     if len(arguments) < 2:
         sys.exit(__doc__)
+    documents, pages = split_pages(arguments[1:])
     with tempfile.TemporaryDirectory() as folder:
         program = bind_norvale(arguments[0], folder)
-        problems = [problem for path in arguments[1:] for problem in document_problems(path, program)]
+        problems = [problem for path in documents for problem in document_problems(path, program)]
+        problems += [problem for path in pages for problem in document_problems(path, program, False)]
     for problem in problems:
         print(problem)
     return 1 if problems else 0

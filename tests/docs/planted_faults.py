@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Shows that the example check refuses documents with a fault planted in them.
 
-usage: planted_faults.py PROGRAM DOCUMENT...
+usage: planted_faults.py PROGRAM DOCUMENT... [--pages PAGE...]
 
 Each case edits one line of a real document, as a careless edit would, and the
 check must report a problem it does not report for the document as it stands.
@@ -20,7 +20,7 @@ CASES = [
     ("README.md", "0.49999999999999994", "0.49999999999999995"),  # a wrong digit
     ("README.md", "\nbc rest\n", "\nabc rest\n"),  # a wrong unread rest
     ("README.md", "NaN\n rest", "NaN\nrest"),  # the blank left after inf
-    ("README.md", "about 7 s |", "about READTIME s |"),  # a placeholder figure
+    ("verification.md", "about 7 s |", "about READTIME s |"),  # a placeholder figure
     ("README.md", '$ echo "ctng 0" | norvale | sed -n 6p', '$ echo "ctng 0" | norvale | sed -n 5p'),
     ("norvale.1", "6p\n+Inf", "6p\n-Inf"),
     ("norvale.1", "degree: \\&", "degree:"),  # the blank that ends the prompt
@@ -51,7 +51,8 @@ def refused(path, program, shown, planted, folder):
 
 
 def main(arguments):
-    program, documents = arguments[0], {os.path.basename(path): path for path in arguments[1:]}
+    documents, pages = check_examples.split_pages(arguments[1:])
+    program, documents = arguments[0], {os.path.basename(path): path for path in documents + pages}
     with tempfile.TemporaryDirectory() as folder:
         program = check_examples.bind_norvale(program, folder)
         accepted = [(name, planted) for name, shown, planted in CASES
