@@ -1,0 +1,48 @@
+# What each platform gives the portable program: its standard streams (POSIX
+# descriptors or Win32 handles) and how the program is finished (the link
+# options, or Windows' version resource); and the package it ships in.
+# Included once the targets norvale_core and norvale exist: the one place
+# that picks a platform's files.
+#
+# Sets NORVALE_PACKAGING, the file that describes the platform's package.
+if(WIN32)
+  target_sources(norvale_core PRIVATE
+    console/streams/windows/console_source.cpp
+    console/streams/windows/file_source.cpp
+    console/streams/windows/handle_reads.cpp
+    console/streams/windows/open_handle_source.cpp
+    console/streams/windows/pipe_peek.cpp
+    console/streams/windows/single_byte_source.cpp
+    console/streams/windows/standard_streams.cpp
+    console/streams/windows/write_whole.cpp
+  )
+  # Product name, version and license, as Explorer and Get-Item show them.
+  enable_language(RC)
+  configure_file(packaging/windows/version.rc.in version.rc @ONLY)
+  target_sources(norvale PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
+  target_link_options(norvale PRIVATE -s)
+  set(NORVALE_PACKAGING packaging/windows/windows.cmake)
+else()
+  target_sources(norvale_core PRIVATE
+    console/streams/posix/descriptor_reads.cpp
+    console/streams/posix/file_source.cpp
+    console/streams/posix/open_descriptor_source.cpp
+    console/streams/posix/pipe_peek.cpp
+    console/streams/posix/single_byte_source.cpp
+    console/streams/posix/socket_peek.cpp
+    console/streams/posix/standard_streams.cpp
+    console/streams/posix/wait_to_retry.cpp
+    console/streams/posix/write_whole.cpp
+  )
+  # tee(2) looks at a pipe without consuming it; it is Linux's, and without it
+  # a pipe is read one byte at a time.
+  include(CheckSymbolExists)
+  set(CMAKE_REQUIRED_DEFINITIONS -D_GNU_SOURCE)
+  check_symbol_exists(tee fcntl.h NORVALE_HAVE_TEE)
+  unset(CMAKE_REQUIRED_DEFINITIONS)
+  if(NORVALE_HAVE_TEE)
+    target_compile_definitions(norvale_core PRIVATE NORVALE_HAVE_TEE)
+  endif()
+  target_link_options(norvale PRIVATE ${NORVALE_LINK_OPTIONS})
+  set(NORVALE_PACKAGING packaging/debian/debian.cmake)
+endif()
