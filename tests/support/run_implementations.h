@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text/runs/implementation.h"
+#include "console/text/runs/implementation/implementation.h"
 
 namespace norvale::testing {
 

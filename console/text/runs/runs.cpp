@@ -5,7 +5,7 @@
 #include "console/text/runs/byte_ranges.h"
 #include "console/text/runs/character_runs.h"
 #include "console/text/runs/digit_runs.h"
-#include "console/text/runs/implementation.h"
+#include "console/text/runs/implementation/implementation.h"
 
 namespace norvale {
 namespace {

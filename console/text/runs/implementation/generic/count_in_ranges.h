@@ -1,7 +1,7 @@
 #pragma once
 
 // CountInRanges, a vector of bytes at a time.
-#include "console/text/runs/generic/block_bits.h"
+#include "console/text/runs/implementation/generic/block_bits.h"
 
 template <std::size_t kRanges>
 std::size_t CountIn(const char* text, std::size_t size, const ByteRange* given) {

@@ -1,7 +1,7 @@
-#include "console/text/runs/implementation.h"
+#include "console/text/runs/implementation/implementation.h"
 
 #ifdef NORVALE_RUNS_AVX2
-#include "console/text/runs/avx2/processor_has_avx2.h"
+#include "console/text/runs/implementation/processor_has_avx2.h"
 #endif
 
 namespace norvale::runs {

@@ -7,10 +7,10 @@
 // Every blank outside ASCII begins with C2, E1, E2 or E3, and no lead byte
 // is ever a continuation byte; so a blank can begin only at an ASCII blank
 // or at one of those four bytes.
-#include "console/text/runs/generic/blank_starts.h"
-#include "console/text/runs/generic/plain_block.h"
-#include "console/text/runs/generic/sequence_tails.h"
-#include "console/text/runs/generic/well_formed_blocks.h"
+#include "console/text/runs/implementation/generic/blank_starts.h"
+#include "console/text/runs/implementation/generic/plain_block.h"
+#include "console/text/runs/implementation/generic/sequence_tails.h"
+#include "console/text/runs/implementation/generic/well_formed_blocks.h"
 
 // The bytes where a blank may begin: the ASCII blanks among the bytes up to
 // 20, and the leads of the others.

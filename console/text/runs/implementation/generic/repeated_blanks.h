@@ -2,7 +2,7 @@
 
 // Blocks of a run of blanks that repeats a few characters: one blank over and
 // over, or a short cycle of them.
-#include "console/text/runs/generic/sequence_masks.h"
+#include "console/text/runs/implementation/generic/sequence_masks.h"
 
 // Once a block is known to be blanks, and its bytes from its first
 // character on repeat with a period of P bytes that ends on a character,

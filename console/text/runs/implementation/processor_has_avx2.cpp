@@ -1,4 +1,4 @@
-#include "console/text/runs/avx2/processor_has_avx2.h"
+#include "console/text/runs/implementation/processor_has_avx2.h"
 
 #include <cpuid.h>
 #include <immintrin.h>

@@ -2,7 +2,7 @@
 
 // Blocks in the middle of a long word, taken one after another by comparing
 // each with itself one, two and three bytes on.
-#include "console/text/runs/generic/plain_block.h"
+#include "console/text/runs/implementation/generic/plain_block.h"
 
 // Whether the bytes past the block from p that its last leads ask for are
 // continuation bytes, the first after the last byte within its narrower

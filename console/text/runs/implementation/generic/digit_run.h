@@ -4,7 +4,7 @@
 // members of the ranges, underscores and zeros. The run ends at the first
 // non-member; its facts are the masks' bits within it, so each byte is
 // loaded once.
-#include "console/text/runs/generic/block_bits.h"
+#include "console/text/runs/implementation/generic/block_bits.h"
 
 // What the blocks of a run add up to; two underscores in a row may meet
 // across a block's end, so the last byte's is kept for the next block.

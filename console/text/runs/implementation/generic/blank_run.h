@@ -3,8 +3,8 @@
 // BlankRun: blocks of ASCII blanks by one mask, other blocks that repeat
 // the blanks before them by comparison, any other block by where its blanks
 // begin; then FinishRun.
-#include "console/text/runs/generic/blank_starts.h"
-#include "console/text/runs/generic/repeated_blanks.h"
+#include "console/text/runs/implementation/generic/blank_starts.h"
+#include "console/text/runs/implementation/generic/repeated_blanks.h"
 
 // Whole blocks while the loads of Classify and the look past the block stay
 // within the text.
