@@ -8,11 +8,6 @@
 #include "console/text/runs/implementation/implementation.h"
 
 namespace norvale {
-namespace {
-
-constexpr std::size_t kMostRanges = 4;
-
-}  // namespace
 
 CharacterRun BlankRun(std::string_view text) {
   return runs::ImplementationFor(text.size()).blank_run(text.data(), text.size());

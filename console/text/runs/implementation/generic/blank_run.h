@@ -6,10 +6,6 @@
 #include "console/text/runs/implementation/generic/blank_starts.h"
 #include "console/text/runs/implementation/generic/repeated_blanks.h"
 
-// Whole blocks while the loads of Classify and the look past the block stay
-// within the text.
-inline bool BlockFits(std::size_t at, std::size_t size) { return at + kBlock + Vector::kBytes <= size; }
-
 // Where the blocks of ASCII blanks from at end, as many as follow one
 // another, one character a byte. A loop of its own, so that its constants
 // stay in registers: inlined into BlankRunOf, they were loaded afresh every

@@ -11,6 +11,13 @@ using Register = Vector::Register;
 // mask.
 constexpr std::size_t kBlock = 64;
 
+// The mask of a vector whose every byte passes a test.
+constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
+
+// Whole blocks while the loads of Classify and the look past the block stay
+// within the text.
+inline bool BlockFits(std::size_t at, std::size_t size) { return at + kBlock + Vector::kBytes <= size; }
+
 // The bits, for the 64 bytes from p, of those where test holds. Loads
 // nothing past the block. Every kernel function is inlined into its run, so
 // that the vector registers stay in registers.
@@ -44,19 +51,3 @@ inline std::uint64_t Below(unsigned position) { return (std::uint64_t{1} << posi
 inline std::size_t Count(std::uint64_t bits) { return static_cast<std::size_t>(__builtin_popcountll(bits)); }
 inline unsigned FirstSet(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
 inline unsigned FirstClear(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(~bits)); }
-
-// run.template operator()<n>() with n the count of ranges, 1 to 4, made a
-// constant, so that the compiler unrolls the tests of each step.
-template <class Run>
-[[gnu::always_inline]] inline auto WithRangeCount(std::size_t range_count, Run run) {
-  switch (range_count) {
-    case 1:
-      return run.template operator()<1>();
-    case 2:
-      return run.template operator()<2>();
-    case 3:
-      return run.template operator()<3>();
-    default:
-      return run.template operator()<4>();
-  }
-}

@@ -25,7 +25,7 @@ inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
   std::size_t characters = 0;
   std::uint64_t carried = 0;
   WellFormedTries well_formed_tries;
-  for (; at + kBlock + Vector::kBytes <= size; at += kBlock) {
+  for (; BlockFits(at, size); at += kBlock) {
     const char* p = text + at;
     const std::size_t blocks = (size - at - Vector::kBytes) / kBlock;  // as many as fit whole
     std::size_t continuations = 0;

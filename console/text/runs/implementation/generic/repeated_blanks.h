@@ -61,7 +61,6 @@ class RepeatedBlanks {
   static constexpr unsigned kLongestPeriod = 16;
   static constexpr int kMostCharacters = 4;
   static constexpr int kUntriedAfterFailure = 32;
-  static constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
 
   // The positions of the block from p whose byte equals the one period
   // bytes before.
