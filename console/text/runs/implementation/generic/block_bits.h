@@ -1,9 +1,7 @@
 #pragma once
 
-// The algorithms in generic/ are written once over Vector, the vector type of
-// the implementation whose namespace includes them (sse2/, avx2/), so every
-// function they define is that implementation's own. They call nothing
-// outside it but FinishRun, which is built for any processor.
+// Blocks of 64 bytes as masks, one bit per byte, over Vector: what every
+// generic algorithm builds on.
 
 using Register = Vector::Register;
 
