@@ -9,7 +9,7 @@
 // Where the blocks of ASCII blanks from at end, as many as follow one
 // another, one character a byte. A loop of its own, so that its constants
 // stay in registers: inlined into BlankRunOf, they were loaded afresh every
-// block, 15% slower on " \t\n" repeated (reading_bench LongBlankRun).
+// block, slower on " \t\n" repeated (reading_bench LongBlankRun).
 [[gnu::noinline]] inline std::size_t AsciiBlankBlocks(const char* text, std::size_t at, std::size_t size) {
   while (BlockFits(at, size) && AsciiBlock(text + at) &&
          BlockBits(text + at, AsciiBlanks) == ~std::uint64_t{0})

@@ -104,10 +104,10 @@ class WellFormedTries {
 
  private:
   // Blocks left to the other paths after a failed try: a text none of whose
-  // blocks these tries take pays for one try in nine blocks. Measured with
-  // reading_bench against 0 and 32 on the words of malformed bytes, Chinese,
-  // emoji and Cyrillic (1 MiB; about 4.3, 6.0, 6.7 and 11.3 GB/s here): all
-  // three alike within the machine's noise of about 4%.
+  // blocks these tries take pays for one try in nine blocks. 0 and 32 did
+  // no better within the machine's noise on the words of malformed bytes,
+  // Chinese, emoji and Cyrillic (reading_bench MalformedWord, ChineseWord,
+  // EmojiWord and CyrillicWord).
   static constexpr int kUntriedAfterFailure = 8;
 
   int untried_ = 0;
