@@ -24,8 +24,9 @@ unset(CMAKE_REQUIRED_QUIET)
 
 # The loops of the vector implementations start on 32 bytes where the
 # compiler can place them so: the AVX2 loop over a word's ASCII blocks ran
-# 11% slower with the compiler's own placement, the same instructions
-# (callgrind), 20,000 runs over 128 KiB, 10 pairs.
+# slower with the compiler's own placement, on the same instructions
+# (reading_bench LongWord, against a build configured with
+# -DNORVALE_ALIGNS_LOOPS=OFF).
 include(CheckCXXCompilerFlag)
 check_cxx_compiler_flag(-falign-loops=32 NORVALE_ALIGNS_LOOPS)
 if(NORVALE_ALIGNS_LOOPS)

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text/runs/implementation.h"
+#include "console/text/runs/implementation/implementation.h"
 
 #ifdef NORVALE_TEST_AVX2_BUILT
-#include "console/text/runs/avx2/processor_has_avx2.h"
+#include "console/text/runs/implementation/processor_has_avx2.h"
 #endif
 
 namespace norvale::runs {

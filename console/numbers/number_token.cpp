@@ -5,13 +5,13 @@
 
 #include "console/numbers/nearest_double.h"
 #include "console/numbers/scale_by_power_of_two.h"
+#include "console/numbers/zeros_and_underscores.h"
 #include "console/text/runs/byte_ranges.h"
 
 namespace norvale {
 namespace {
 
 constexpr std::int64_t kExponentCut = 10000;
-constexpr std::array kZerosAndUnderscores = {ByteRange{'0', '0'}, ByteRange{'_', '_'}};
 
 }  // namespace
 

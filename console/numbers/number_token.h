@@ -13,9 +13,13 @@
 namespace norvale {
 
 // A number token as the reader's grammar takes it apart, in bounded memory
-// however long it is: the grammar tells what each character is, so nothing
-// reads the token's text a second time. The events come in the order of the
-// text, each only where the grammar allows it.
+// however long it is: the grammar tells what each character is, and each run
+// of digits comes with its facts, so the token keeps none of its text. Its
+// parts scan a run again where the facts do not tell enough: the significant
+// digits up to the end of the run that fills the ones they keep, the
+// exponent until it reaches its cut, and the integer behind a dividing p a
+// vector at a time. The events come in the order of the text, each only
+// where the grammar allows it.
 class NumberToken {
  public:
   // A letter of nan or inf, as far as they matched.

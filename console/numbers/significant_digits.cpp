@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "console/numbers/zeros_and_underscores.h"
 #include "console/text/runs/byte_ranges.h"
 #include "console/text/runs/digit_runs.h"
 
 namespace norvale {
 namespace {
 
-constexpr std::array kZerosAndUnderscores = {ByteRange{'0', '0'}, ByteRange{'_', '_'}};
 constexpr std::array kDecimalDigits = {ByteRange{'0', '9'}};
 constexpr std::array kHexDigits = {ByteRange{'0', '9'}, ByteRange{'A', 'F'}, ByteRange{'a', 'f'}};
 

@@ -10,8 +10,9 @@
 
 namespace norvale {
 
-// A set of ASCII characters of at most four ranges of consecutive ones: a
-// table for one character at a time, and the ranges for CountInRanges.
+// A set of ASCII characters of at most kMostRanges ranges of consecutive
+// ones: a table for one character at a time, and the ranges for
+// CountInRanges.
 class AsciiSet {
  public:
   // A constant expression: a set of more ranges does not compile.
@@ -21,7 +22,7 @@ class AsciiSet {
       if (!member_[from] || (from > 0 && member_[from - 1])) continue;
       std::size_t to = from;
       while (to + 1 < 0x80 && member_[to + 1]) ++to;
-      if (range_count_ == ranges_.size()) throw std::logic_error("more than four ranges");
+      if (range_count_ == ranges_.size()) throw std::logic_error("more ranges than kMostRanges");
       ranges_[range_count_++] = {static_cast<unsigned char>(from), static_cast<unsigned char>(to)};
     }
   }
@@ -31,7 +32,7 @@ class AsciiSet {
 
  private:
   std::array<bool, 0x80> member_{};
-  std::array<ByteRange, 4> ranges_{};
+  std::array<ByteRange, kMostRanges> ranges_{};
   std::size_t range_count_ = 0;
 };
 

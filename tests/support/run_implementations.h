@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text/runs/implementation.h"
+#include "console/text/runs/implementation/implementation.h"
 
 namespace norvale::testing {
 
@@ -26,7 +26,7 @@ inline std::vector<RunImplementation> RunImplementations() {
   std::vector<RunImplementation> all = {{"chosen", BlankRun, NonBlankRun, ScanDigitRun, CountInRanges}};
   for (const runs::Implementation* runs : runs::AvailableImplementations()) {
     const auto range_count = [](std::span<const ByteRange> ranges) {
-      return std::min<std::size_t>(ranges.size(), 4);
+      return std::min(ranges.size(), kMostRanges);
     };
     all.push_back({
         runs->name,

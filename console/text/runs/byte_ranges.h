@@ -13,10 +13,14 @@ struct ByteRange {
   unsigned char high;  // below 0x80
 };
 
-// How many of the first bytes of text lie in one of the ranges (at most four;
-// any further ones are not looked at). Long runs of digits, letters or
-// underscores are the bulk of a long input, so they are counted a vector at
-// a time.
+// The most ranges a run is tested against: the vector paths test each byte
+// against every range, their steps unrolled for each count.
+inline constexpr std::size_t kMostRanges = 4;
+
+// How many of the first bytes of text lie in one of the ranges (at most
+// kMostRanges; any further ones are not looked at). Long runs of digits,
+// letters or underscores are the bulk of a long input, so they are counted a
+// vector at a time.
 std::size_t CountInRanges(std::string_view text, std::span<const ByteRange> ranges);
 
 inline std::size_t CountDecimalDigits(std::string_view text) {

@@ -24,9 +24,9 @@ struct DigitRun {
   DigitRunFacts facts;
 };
 
-// The members of digits (at most four ranges) at the start of text, and
-// their facts, found in one pass: a long token is read at the speed of the
-// reading alone.
+// The members of digits (at most kMostRanges ranges) at the start of text,
+// and their facts, found in one pass: a long token is read at the speed of
+// the reading alone.
 DigitRun ScanDigitRun(std::string_view text, std::span<const ByteRange> digits);
 
 }  // namespace norvale

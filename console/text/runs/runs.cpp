@@ -5,14 +5,9 @@
 #include "console/text/runs/byte_ranges.h"
 #include "console/text/runs/character_runs.h"
 #include "console/text/runs/digit_runs.h"
-#include "console/text/runs/implementation.h"
+#include "console/text/runs/implementation/implementation.h"
 
 namespace norvale {
-namespace {
-
-constexpr std::size_t kMostRanges = 4;
-
-}  // namespace
 
 CharacterRun BlankRun(std::string_view text) {
   return runs::ImplementationFor(text.size()).blank_run(text.data(), text.size());

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace norvale {
+namespace norvale::runs::portable {
 
 // Eight bytes in one 64-bit word, for the paths that work without vector
 // registers: kOnes times a byte repeats it in every lane, and kHighBits
@@ -17,4 +17,4 @@ inline std::uint64_t Load8(const char* p) {
   return word;
 }
 
-}  // namespace norvale
+}  // namespace norvale::runs::portable

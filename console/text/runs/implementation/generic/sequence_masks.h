@@ -2,7 +2,7 @@
 
 // Where the later bytes of UTF-8 sequences stand, as masks of a block's 64
 // positions.
-#include "console/text/runs/generic/block_bits.h"
+#include "console/text/runs/implementation/generic/block_bits.h"
 
 // Positions 64 to 66, in the low bits, that the later bytes of a sequence
 // beginning near the end of a block take.

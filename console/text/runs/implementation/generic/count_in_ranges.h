@@ -1,21 +1,16 @@
 #pragma once
 
 // CountInRanges, a vector of bytes at a time.
-#include "console/text/runs/generic/block_bits.h"
+#include "console/text/runs/implementation/generic/in_ranges.h"
 
 template <std::size_t kRanges>
 std::size_t CountIn(const char* text, std::size_t size, const ByteRange* given) {
   // NOLINTBEGIN(modernize-avoid-c-arrays): a std::array calls shared functions (blank_bytes.h)
   ByteRange ranges[kRanges];
   for (std::size_t i = 0; i < kRanges; ++i) ranges[i] = given[i];
-  constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
   std::size_t count = 0;
   for (; count + Vector::kBytes <= size; count += Vector::kBytes) {
-    const Register b = Vector::Load(text + count);
-    Register in = Vector::InRange(b, ranges[0].low, ranges[0].high);
-    for (std::size_t i = 1; i < kRanges; ++i)
-      in = Vector::Or(in, Vector::InRange(b, ranges[i].low, ranges[i].high));
-    const std::uint64_t mask = Vector::Mask(in);
+    const std::uint64_t mask = Vector::Mask(InRanges<kRanges>(Vector::Load(text + count), ranges));
     if (mask != kAllLanes) return count + FirstClear(mask);
   }
   const auto in_ranges = [&](unsigned char byte) {

@@ -3,7 +3,7 @@
 // The positions taken by the later bytes of the well-formed sequences that
 // begin in a block, decided class by class: what every other path falls
 // back on.
-#include "console/text/runs/generic/sequence_masks.h"
+#include "console/text/runs/implementation/generic/sequence_masks.h"
 
 // Whether the first continuation byte after each kLead lies in [kLow,
 // kHigh]. The lead is looked for first, since most text has none.

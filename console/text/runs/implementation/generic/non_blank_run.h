@@ -7,10 +7,10 @@
 // Every blank outside ASCII begins with C2, E1, E2 or E3, and no lead byte
 // is ever a continuation byte; so a blank can begin only at an ASCII blank
 // or at one of those four bytes.
-#include "console/text/runs/generic/blank_starts.h"
-#include "console/text/runs/generic/plain_block.h"
-#include "console/text/runs/generic/sequence_tails.h"
-#include "console/text/runs/generic/well_formed_blocks.h"
+#include "console/text/runs/implementation/generic/blank_starts.h"
+#include "console/text/runs/implementation/generic/plain_block.h"
+#include "console/text/runs/implementation/generic/sequence_tails.h"
+#include "console/text/runs/implementation/generic/well_formed_blocks.h"
 
 // The bytes where a blank may begin: the ASCII blanks among the bytes up to
 // 20, and the leads of the others.
@@ -25,7 +25,7 @@ inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
   std::size_t characters = 0;
   std::uint64_t carried = 0;
   WellFormedTries well_formed_tries;
-  for (; at + kBlock + Vector::kBytes <= size; at += kBlock) {
+  for (; BlockFits(at, size); at += kBlock) {
     const char* p = text + at;
     const std::size_t blocks = (size - at - Vector::kBytes) / kBlock;  // as many as fit whole
     std::size_t continuations = 0;

@@ -3,17 +3,13 @@
 // BlankRun: blocks of ASCII blanks by one mask, other blocks that repeat
 // the blanks before them by comparison, any other block by where its blanks
 // begin; then FinishRun.
-#include "console/text/runs/generic/blank_starts.h"
-#include "console/text/runs/generic/repeated_blanks.h"
-
-// Whole blocks while the loads of Classify and the look past the block stay
-// within the text.
-inline bool BlockFits(std::size_t at, std::size_t size) { return at + kBlock + Vector::kBytes <= size; }
+#include "console/text/runs/implementation/generic/blank_starts.h"
+#include "console/text/runs/implementation/generic/repeated_blanks.h"
 
 // Where the blocks of ASCII blanks from at end, as many as follow one
 // another, one character a byte. A loop of its own, so that its constants
 // stay in registers: inlined into BlankRunOf, they were loaded afresh every
-// block, 15% slower on " \t\n" repeated (reading_bench LongBlankRun).
+// block, slower on " \t\n" repeated (reading_bench LongBlankRun).
 [[gnu::noinline]] inline std::size_t AsciiBlankBlocks(const char* text, std::size_t at, std::size_t size) {
   while (BlockFits(at, size) && AsciiBlock(text + at) &&
          BlockBits(text + at, AsciiBlanks) == ~std::uint64_t{0})

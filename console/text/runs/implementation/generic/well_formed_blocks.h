@@ -2,7 +2,7 @@
 
 // Blocks in the middle of a long word, taken one after another by comparing
 // each with itself one, two and three bytes on.
-#include "console/text/runs/generic/plain_block.h"
+#include "console/text/runs/implementation/generic/plain_block.h"
 
 // Whether the bytes past the block from p that its last leads ask for are
 // continuation bytes, the first after the last byte within its narrower
@@ -15,21 +15,23 @@ template <int kLongest>
   return first_fits && (kLongest == 2 || BeyondFits(p, AskedFromBefore(p + kBlock)));
 }
 
+// Without 00 to 20 (the ASCII blanks and controls), C0 to C2 and E0 to E3,
+// no blank begins in a block.
+static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
+
 // Blocks of a word in the middle of a run, as many as follow one another,
 // each taken whole when it is well-formed and no blank can begin in it, for
 // sequences of at most kLongest bytes (2 or 4). The bytes before the first
 // block must ask for what the block before carried (AskedFromBefore).
 //
-// Without C0 to C2, E0 to E3, ED and F4 and up, and without 00 to 20 (the
-// ASCII blanks and controls; E0 and up too for two bytes), no blank begins in a block and every lead but
-// F0 takes any continuation byte. The block is then well-formed exactly when
-// a continuation byte stands where, and only where, a lead one, two or three
-// places back asks for one, F0's first is from 90, and the continuation
-// bytes its last leads ask for past it are there: a comparison of the block
-// with itself one, two and three bytes on, with no mask per class of bytes.
-// Adds the continuation bytes of the blocks taken to continuations, counted
-// in byte lanes summed before they overflow.
-static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
+// Without the bytes above, ED and F4 and up (E0 and up too for two bytes),
+// every lead but F0 takes any continuation byte. The block is then
+// well-formed exactly when a continuation byte stands where, and only where,
+// a lead one, two or three places back asks for one, F0's first is from 90,
+// and the continuation bytes its last leads ask for past it are there: a
+// comparison of the block with itself one, two and three bytes on, with no
+// mask per class of bytes. Adds the continuation bytes of the blocks taken to
+// continuations, counted in byte lanes summed before they overflow.
 template <int kLongest>
 [[gnu::always_inline]] inline std::size_t WellFormedBlocks(const char* p, std::size_t blocks,
                                                            std::size_t& continuations) {
@@ -102,10 +104,10 @@ class WellFormedTries {
 
  private:
   // Blocks left to the other paths after a failed try: a text none of whose
-  // blocks these tries take pays for one try in nine blocks. Measured with
-  // reading_bench against 0 and 32 on the words of malformed bytes, Chinese,
-  // emoji and Cyrillic (1 MiB; about 4.3, 6.0, 6.7 and 11.3 GB/s here): all
-  // three alike within the machine's noise of about 4%.
+  // blocks these tries take pays for one try in nine blocks. 0 and 32 did
+  // no better within the machine's noise on the words of malformed bytes,
+  // Chinese, emoji and Cyrillic (reading_bench MalformedWord, ChineseWord,
+  // EmojiWord and CyrillicWord).
   static constexpr int kUntriedAfterFailure = 8;
 
   int untried_ = 0;

@@ -1,4 +1,4 @@
-#include "console/text/runs/avx2/processor_has_avx2.h"
+#include "console/text/runs/implementation/processor_has_avx2.h"
 
 #include <cpuid.h>
 #include <immintrin.h>
@@ -13,7 +13,7 @@ namespace {
 
 // cpuid itself, not __builtin_cpu_supports: that one links libgcc's
 // processor survey, which runs at every start and costs a short question
-// about a dozen cpuid instructions.
+// many cpuid instructions (bench/startup.sh).
 bool ProcessorHasAvx2() {
   constexpr unsigned long long kSseAndAvxStates = 0x6;
   if (__get_cpuid_max(0, nullptr) < 7) return false;

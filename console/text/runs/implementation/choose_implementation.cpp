@@ -1,7 +1,7 @@
-#include "console/text/runs/implementation.h"
+#include "console/text/runs/implementation/implementation.h"
 
 #ifdef NORVALE_RUNS_AVX2
-#include "console/text/runs/avx2/processor_has_avx2.h"
+#include "console/text/runs/implementation/processor_has_avx2.h"
 #endif
 
 namespace norvale::runs {
@@ -9,11 +9,11 @@ namespace {
 
 // Texts shorter than this take the baseline, so that a short question never
 // asks the processor nor runs AVX2 code. Asking takes three cpuid
-// instructions, about 1.5 us each in a virtual machine (measured on the
-// development machine); AVX2 saves about 0.25 ns a byte on two-byte text
-// (2 GiB: 0.85 s against 1.35 s with SSE2), which pays for the asking after
-// about 18 KiB. The reader's blocks are 4, 8, 16 KiB and on: the third block
-// of a long input takes AVX2.
+// instructions, slow in a virtual machine; what AVX2 saves a byte over SSE2
+// on two-byte text pays for the asking only on a text of some kilobytes
+// (bench/large_inputs.sh with the build of the preset release-without-avx2
+// to compare, and bench/startup.sh for the short question). The reader's
+// blocks are 4, 8, 16 KiB and on: the third block of a long input takes AVX2.
 constexpr std::size_t kLongText = std::size_t{16} << 10;
 
 const Implementation& Baseline() {

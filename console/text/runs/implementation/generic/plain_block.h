@@ -1,7 +1,7 @@
 #pragma once
 
 // A block of a word decided by where its leads ask for continuation bytes.
-#include "console/text/runs/generic/sequence_masks.h"
+#include "console/text/runs/implementation/generic/sequence_masks.h"
 
 // The bytes PlainBlock rules out first: every byte that may begin a blank
 // among them, and with them the controls, C0 and C1 (never valid), E0 (whose

@@ -1,4 +1,4 @@
-#include "console/text/runs/finish_run.h"
+#include "console/text/runs/implementation/finish_run.h"
 
 #include "console/text/blank_set.h"
 #include "console/text/utf8.h"

@@ -4,7 +4,7 @@
 // members of the ranges, underscores and zeros. The run ends at the first
 // non-member; its facts are the masks' bits within it, so each byte is
 // loaded once.
-#include "console/text/runs/generic/block_bits.h"
+#include "console/text/runs/implementation/generic/in_ranges.h"
 
 // What the blocks of a run add up to; two underscores in a row may meet
 // across a block's end, so the last byte's is kept for the next block.
@@ -41,12 +41,7 @@ DigitRunEnd DigitRunIn(const char* text, std::size_t size, const ByteRange* digi
   Tally tally;
   // The end of the run within the block from p, or 64 where it goes on.
   const auto block = [&](const char* p) {
-    const std::uint64_t in = BlockBits(p, [&](Register b) {
-      Register member = Vector::InRange(b, ranges[0].low, ranges[0].high);
-      for (std::size_t i = 1; i < kRanges; ++i)
-        member = Vector::Or(member, Vector::InRange(b, ranges[i].low, ranges[i].high));
-      return member;
-    });
+    const std::uint64_t in = BlockBits(p, [&](Register b) { return InRanges<kRanges>(b, ranges); });
     const std::uint64_t underscores = BlockBits(p, [](Register b) { return Vector::Equals(b, '_'); });
     // Once a digit other than 0 is seen, zeros tell nothing more.
     const std::uint64_t zeros =

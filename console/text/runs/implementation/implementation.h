@@ -24,7 +24,7 @@ struct Implementation {
   const char* name;
   CharacterRun (*blank_run)(const char* text, std::size_t size);
   CharacterRun (*non_blank_run)(const char* text, std::size_t size);
-  // At most four ranges.
+  // At most kMostRanges ranges.
   DigitRunEnd (*digit_run)(const char* text, std::size_t size, const ByteRange* ranges,
                            std::size_t range_count);
   std::size_t (*count_in_ranges)(const char* text, std::size_t size, const ByteRange* ranges,

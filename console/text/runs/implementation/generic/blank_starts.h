@@ -1,7 +1,7 @@
 #pragma once
 
 // Where blanks begin in a block, by the byte patterns of blank_bytes.h.
-#include "console/text/runs/generic/sequence_masks.h"
+#include "console/text/runs/implementation/generic/sequence_masks.h"
 
 // The bytes of b that are ASCII blanks.
 [[gnu::always_inline]] inline Register AsciiBlanks(Register b) {

@@ -2,7 +2,7 @@
 
 // Blocks of a run of blanks that repeats a few characters: one blank over and
 // over, or a short cycle of them.
-#include "console/text/runs/generic/sequence_masks.h"
+#include "console/text/runs/implementation/generic/sequence_masks.h"
 
 // Once a block is known to be blanks, and its bytes from its first
 // character on repeat with a period of P bytes that ends on a character,
@@ -52,16 +52,15 @@ class RepeatedBlanks {
   // A blank is at most three bytes, so a period of sixteen bytes holds at
   // least five of them; U+3000, U+00A0 and U+2028 in turn repeat every eight.
   // The search looks at the first four characters' ends, and after a block
-  // where it finds no period it rests for 32 blocks. Instructions
-  // (callgrind) to read 128 KiB of blanks 200 times: U+3000, U+00A0 and
-  // U+2028 in turn 71.5 M without the search, 31.4 M with it (31.0 M looking
-  // at sixteen characters); six blanks outside ASCII at random, which never
-  // repeat, 74.4 M without it, 122 M searching every block, 83.6 M resting
-  // for 8 blocks and 80.0 M for 32.
+  // where it finds no period it rests for 32 blocks. Counted in instructions
+  // (valgrind --tool=callgrind over reading_bench UnicodeBlankRun): the
+  // search more than halves the work on blanks that repeat, looking at more
+  // characters gains next to nothing, and resting keeps blanks at random,
+  // which never repeat, near their cost without the search, which a search
+  // in every block would raise far more.
   static constexpr unsigned kLongestPeriod = 16;
   static constexpr int kMostCharacters = 4;
   static constexpr int kUntriedAfterFailure = 32;
-  static constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
 
   // The positions of the block from p whose byte equals the one period
   // bytes before.

@@ -2,10 +2,10 @@
 // at a time in a 64-bit word, the rest a character at a time.
 #include <cstdint>
 
-#include "console/text/runs/blank_bytes.h"
-#include "console/text/runs/finish_run.h"
-#include "console/text/runs/implementation.h"
-#include "console/text/runs/portable/eight_bytes.h"
+#include "console/text/runs/implementation/blank_bytes.h"
+#include "console/text/runs/implementation/finish_run.h"
+#include "console/text/runs/implementation/implementation.h"
+#include "console/text/runs/implementation/portable/eight_bytes.h"
 
 namespace norvale::runs::portable {
 namespace {

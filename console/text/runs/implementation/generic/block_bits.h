@@ -1,15 +1,20 @@
 #pragma once
 
-// The algorithms in generic/ are written once over Vector, the vector type of
-// the implementation whose namespace includes them (sse2/, avx2/), so every
-// function they define is that implementation's own. They call nothing
-// outside it but FinishRun, which is built for any processor.
+// Blocks of 64 bytes as masks, one bit per byte, over Vector: what every
+// generic algorithm builds on.
 
 using Register = Vector::Register;
 
 // The bulk paths decide 64 bytes at a time, one bit per byte in a 64-bit
 // mask.
 constexpr std::size_t kBlock = 64;
+
+// The mask of a vector whose every byte passes a test.
+constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
+
+// Whole blocks while the loads of Classify and the look past the block stay
+// within the text.
+inline bool BlockFits(std::size_t at, std::size_t size) { return at + kBlock + Vector::kBytes <= size; }
 
 // The bits, for the 64 bytes from p, of those where test holds. Loads
 // nothing past the block. Every kernel function is inlined into its run, so
@@ -44,19 +49,3 @@ inline std::uint64_t Below(unsigned position) { return (std::uint64_t{1} << posi
 inline std::size_t Count(std::uint64_t bits) { return static_cast<std::size_t>(__builtin_popcountll(bits)); }
 inline unsigned FirstSet(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
 inline unsigned FirstClear(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(~bits)); }
-
-// run.template operator()<n>() with n the count of ranges, 1 to 4, made a
-// constant, so that the compiler unrolls the tests of each step.
-template <class Run>
-[[gnu::always_inline]] inline auto WithRangeCount(std::size_t range_count, Run run) {
-  switch (range_count) {
-    case 1:
-      return run.template operator()<1>();
-    case 2:
-      return run.template operator()<2>();
-    case 3:
-      return run.template operator()<3>();
-    default:
-      return run.template operator()<4>();
-  }
-}
