@@ -39,10 +39,6 @@ ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source, std
   return {2, ScanFailure::none};
 }
 
-ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source) {
-  return ScanInput(tfunction, x, source, kCharLimit);
-}
-
 ScanOutcome ScanInput(std::string& tfunction, double& x) {
   return ScanInput(tfunction, x, *OpenStandardInput());
 }

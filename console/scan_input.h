@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/reading/char_limit.h"
 #include "console/streams/byte_source.h"
 
 namespace norvale {
@@ -24,13 +25,9 @@ struct ScanOutcome {
 // stored only when it is complete; one that is not keeps its value. When it
 // returns, the source has taken nothing beyond the character that ended the
 // number (or the bytes of a malformed sequence being decoded). The reading
-// ends at the reader's character limit.
-ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source);
-
-// The same, ending at char_limit characters, which tests lower to reach it
-// quickly. A separate function, so that this header does not take in the
-// whole reader for the default limit.
-ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source, std::int64_t char_limit);
+// ends at char_limit characters, which tests lower to reach it quickly.
+ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source,
+                      std::int64_t char_limit = kCharLimit);
 
 // The same from standard input.
 ScanOutcome ScanInput(std::string& tfunction, double& x);

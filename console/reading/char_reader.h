@@ -8,13 +8,11 @@
 #include <string_view>
 
 #include "console/reading/ascii_set.h"
+#include "console/reading/char_limit.h"
 #include "console/streams/byte_source.h"
 #include "console/text/runs/digit_runs.h"
 
 namespace norvale {
-
-// After this many characters the reader reports end of input.
-inline constexpr std::int64_t kCharLimit = std::int64_t{1} << 30;
 
 // The blocks asked of the stream start small, for the short input of most
 // runs, and double up to kReadBlock whenever the stream fills one.
