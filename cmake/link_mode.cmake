@@ -5,7 +5,10 @@
 # a failed link: an ignored option or text relocations are no success.
 #
 # Sets MPFR_LIBRARY and GMP_LIBRARY for every target, NORVALE_LINK_OPTIONS for
-# the program, and NORVALE_LINK_MODE (static-pie, static or dynamic).
+# the program, NORVALE_LINK_MODE (static-pie, static or dynamic), and
+# NORVALE_LIBRARIES_LINKED_IN: whether the program holds GMP and MPFR, as a
+# static program does, and a dynamic one where only their static archives
+# are to be had (libraries built for a target with no archive here).
 include(CheckCXXSourceCompiles)
 
 function(norvale_check_mpfr_link result flags link_options libraries)
@@ -66,6 +69,11 @@ if(NORVALE_LINK_MODE STREQUAL "dynamic")
 else()
   set(MPFR_LIBRARY ${MPFR_STATIC_LIBRARY})
   set(GMP_LIBRARY ${GMP_STATIC_LIBRARY})
+endif()
+if(MPFR_LIBRARY MATCHES "\\.a$")
+  set(NORVALE_LIBRARIES_LINKED_IN ON)
+else()
+  set(NORVALE_LIBRARIES_LINKED_IN OFF)
 endif()
 if(NORVALE_STATIC AND NORVALE_LINK_MODE STREQUAL "dynamic")
   message(STATUS "norvale: this toolchain cannot link MPFR statically")

@@ -4,11 +4,21 @@
 # or directly where this machine starts them. The file of each architecture
 # sets NORVALE_TRIPLET, NORVALE_PROCESSOR and NORVALE_QEMU, and
 # NORVALE_QEMU_ONLY_IF_NEEDED where the program may start directly, and
-# includes this one.
+# includes this one. A target without a Debian archive here (riscv64) sets
+# NORVALE_TARGET_ROOT, where its cross C library stands, and takes GMP and MPFR
+# from NORVALE_CROSS_DEPS, the prefix scripts/cross-deps prints.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${NORVALE_PROCESSOR})
 set(CMAKE_C_COMPILER ${NORVALE_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${NORVALE_TRIPLET}-g++)
+
+set(NORVALE_CROSS_DEPS "" CACHE PATH "Prefix with GMP and MPFR built for the target (scripts/cross-deps)")
+# try_compile projects read this file again but see no cache of ours.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES NORVALE_CROSS_DEPS)
+if(NORVALE_CROSS_DEPS)
+  list(APPEND CMAKE_PREFIX_PATH "${NORVALE_CROSS_DEPS}")
+  list(REMOVE_DUPLICATES CMAKE_PREFIX_PATH)  # this file is read more than once
+endif()
 
 # Whether a program of the target starts here is learnt by starting one: a
 # kernel may lack the support even where the processor has it. The
@@ -59,7 +69,20 @@ if(NORVALE_QEMU AND NORVALE_QEMU_ONLY_IF_NEEDED AND NOT norvale_in_try_compile)
   endif()
 endif()
 
-if(NORVALE_QEMU)
+if(NORVALE_QEMU AND NORVALE_TARGET_ROOT)
+  # The loader and libraries stand under the cross C library's root: a
+  # script runs qemu-user with -L there, so that the emulator stays one
+  # program for ctest, the tests that start the program and the scripts.
+  find_program(NORVALE_QEMU_BINARY ${NORVALE_QEMU} REQUIRED)
+  if(NOT norvale_in_try_compile)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/run-under-qemu
+         CONTENT "#!/bin/sh\nexec ${NORVALE_QEMU_BINARY} -L ${NORVALE_TARGET_ROOT} \"$@\"\n")
+    file(CHMOD ${CMAKE_BINARY_DIR}/run-under-qemu PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+  set(NORVALE_QEMU_PROGRAM ${CMAKE_BINARY_DIR}/run-under-qemu CACHE FILEPATH "Runs a program of the target")
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${NORVALE_QEMU_PROGRAM})
+elseif(NORVALE_QEMU)
   # qemu-user finds a dynamic program's loader and libraries where the
   # multiarch packages put them, so it needs no -L.
   find_program(NORVALE_QEMU_PROGRAM ${NORVALE_QEMU} REQUIRED)

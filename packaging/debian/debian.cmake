@@ -5,7 +5,12 @@ install(TARGETS norvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # -n keeps the time and the name out of the archive, for identical packages.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog @ONLY)
 # The copyright file says how the program holds the libraries' code.
-if(NORVALE_LINK_MODE STREQUAL "dynamic")
+if(NORVALE_LINK_MODE STREQUAL "dynamic" AND NORVALE_LIBRARIES_LINKED_IN)
+  set(NORVALE_COPYRIGHT_LINKING "The program /usr/bin/norvale loads the C library and the C++
+ runtime from their Debian packages, and holds the code of GMP and MPFR,
+ linked in from their static libraries, built from Debian's sources of the
+ versions given here. Their terms are given here:")
+elseif(NORVALE_LINK_MODE STREQUAL "dynamic")
   set(NORVALE_COPYRIGHT_LINKING "The program /usr/bin/norvale is linked dynamically here: it loads
  these libraries from their Debian packages. Where it is linked statically
  (amd64, arm64), it holds their code, so their terms are given here:")
@@ -27,9 +32,19 @@ add_custom_target(compressed_docs ALL DEPENDS norvale.1.gz changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/norvale.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# What lintian says of a statically linked program, and why that is meant.
+# What lintian says of a program that holds GMP, or is linked statically, and
+# why that is meant.
+set(overrides "")
 if(NOT NORVALE_LINK_MODE STREQUAL "dynamic")
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  file(READ ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides/static-program overrides)
+endif()
+if(NORVALE_LIBRARIES_LINKED_IN)
+  file(READ ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides/gmp-linked-in gmp_linked_in)
+  string(APPEND overrides "${gmp_linked_in}")
+endif()
+if(overrides)
+  file(WRITE ${PROJECT_BINARY_DIR}/lintian-overrides "${overrides}")
+  install(FILES ${PROJECT_BINARY_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
           RENAME norvale)
 endif()
 
@@ -55,4 +70,11 @@ endif()
 set(CPACK_STRIP_FILES ON)
 # Depends comes from the libraries the binary loads (none when it is linked statically).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(NORVALE_TARGET_ROOT)
+  set(NORVALE_PROGRAM_FILE $<TARGET_FILE:norvale>)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/cross_root_depends.cmake.in cross_root_depends.cmake.in @ONLY)
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/cross_root_depends.cmake
+       INPUT ${PROJECT_BINARY_DIR}/cross_root_depends.cmake.in)
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cross_root_depends.cmake)
+endif()
 include(CPack)
