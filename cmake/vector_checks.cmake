@@ -76,7 +76,7 @@ int main() {
   set(run ${NORVALE_AVX2_ON_MISALIGNED_STACK_RUN})
   if(NOT NORVALE_AVX2_ON_MISALIGNED_STACK_BUILT)
     message(STATUS "norvale: AVX2 left out: the check of its stack does not build")
-  elseif(run STREQUAL "77")
+  elseif(run STREQUAL "77")  # kNoAvx2
     message(STATUS "norvale: AVX2 left out: this processor lacks it, so its stack cannot be checked here")
   elseif(NOT run STREQUAL "0")
     message(STATUS "norvale: AVX2 left out: 32-byte values on a misaligned stack fail (${run})")
