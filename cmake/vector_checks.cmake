@@ -20,6 +20,80 @@ int main() {
   return static_cast<int>(_mm_cvtsi128_si64(low) + _mm256_movemask_epi8(a));
 }]] NORVALE_TARGET_HAS_AVX2)
 unset(CMAKE_REQUIRED_FLAGS)
+
+# AVX2 code keeps 32-byte values on the stack when it runs short of
+# registers. A compiler that can align the stack to 32 bytes (it takes
+# -mpreferred-stack-boundary=5) aligns their slots itself. One that cannot,
+# as for Windows, whose unwinding keeps the stack at 16 bytes, may still move
+# them with aligned instructions, which fault on a slot 16 bytes off: there
+# the assembler turns aligned vector moves into unaligned ones, and AVX2 is
+# taken only if a program built so keeps such values on a misaligned stack
+# and runs here (under the target's emulator when cross-compiling).
+include(CheckCXXCompilerFlag)
+set(NORVALE_AVX2_OPTIONS -mavx2)
+set(NORVALE_AVX2_STACK_IS_SAFE OFF)
+function(norvale_check_avx2_on_misaligned_stack)
+  check_cxx_compiler_flag(-Wa,-muse-unaligned-vector-move NORVALE_ASSEMBLER_UNALIGNS_VECTOR_MOVES)
+  if(NORVALE_ASSEMBLER_UNALIGNS_VECTOR_MOVES)
+    list(APPEND NORVALE_AVX2_OPTIONS -Wa,-muse-unaligned-vector-move)
+    set(NORVALE_AVX2_OPTIONS ${NORVALE_AVX2_OPTIONS} PARENT_SCOPE)
+  endif()
+  if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    message(STATUS "norvale: AVX2 left out: no program of the target runs here to check its stack")
+    return()
+  endif()
+  try_run(NORVALE_AVX2_ON_MISALIGNED_STACK_RUN NORVALE_AVX2_ON_MISALIGNED_STACK_BUILT
+          SOURCE_FROM_CONTENT misaligned_stack.cpp [=[
+#include <immintrin.h>
+
+#include <cstddef>
+
+// Unknown to the optimiser, so no 256-bit register outlives a call to it.
+[[gnu::noipa]] void Elsewhere() {}
+
+// A 256-bit value live across a call waits on the stack.
+[[gnu::noipa]] bool KeptAcrossCall(char seed) {
+  __m256i value = _mm256_set1_epi8(seed);
+  asm volatile("" : "+x"(value));
+  Elsewhere();
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi8(value, _mm256_set1_epi8(seed))) == -1;
+}
+
+// 16 bytes apart, so that one of two calls finds its stack off 32 bytes.
+[[gnu::noipa]] bool KeptBelow(std::size_t bytes) {
+  volatile char* below = static_cast<char*>(__builtin_alloca(bytes));
+  below[0] = 1;
+  return KeptAcrossCall(below[0]);
+}
+
+int main() {
+  constexpr int kNoAvx2 = 77;
+  if (!__builtin_cpu_supports("avx2")) return kNoAvx2;
+  volatile std::size_t sixteen = 16;
+  return KeptBelow(sixteen) && KeptBelow(sixteen + 16) ? 0 : 1;
+}]=]
+          COMPILE_DEFINITIONS ${NORVALE_AVX2_OPTIONS})
+  set(run ${NORVALE_AVX2_ON_MISALIGNED_STACK_RUN})
+  if(NOT NORVALE_AVX2_ON_MISALIGNED_STACK_BUILT)
+    message(STATUS "norvale: AVX2 left out: the check of its stack does not build")
+  elseif(run STREQUAL "77")  # kNoAvx2
+    message(STATUS "norvale: AVX2 left out: this processor lacks it, so its stack cannot be checked here")
+  elseif(NOT run STREQUAL "0")
+    message(STATUS "norvale: AVX2 left out: 32-byte values on a misaligned stack fail (${run})")
+  else()
+    list(JOIN NORVALE_AVX2_OPTIONS " " options)
+    message(STATUS "norvale: AVX2 with ${options}: 32-byte values on a misaligned stack run here")
+    set(NORVALE_AVX2_STACK_IS_SAFE ON PARENT_SCOPE)
+  endif()
+endfunction()
+if(NORVALE_TARGET_HAS_AVX2)
+  check_cxx_compiler_flag(-mpreferred-stack-boundary=5 NORVALE_STACK_ALIGNS_TO_32)
+  if(NORVALE_STACK_ALIGNS_TO_32)
+    set(NORVALE_AVX2_STACK_IS_SAFE ON)
+  else()
+    norvale_check_avx2_on_misaligned_stack()
+  endif()
+endif()
 unset(CMAKE_REQUIRED_QUIET)
 
 # The loops of the vector implementations start on 32 bytes where the
@@ -27,7 +101,6 @@ unset(CMAKE_REQUIRED_QUIET)
 # slower with the compiler's own placement, on the same instructions
 # (reading_bench LongWord, against a build configured with
 # -DNORVALE_ALIGNS_LOOPS=OFF).
-include(CheckCXXCompilerFlag)
 check_cxx_compiler_flag(-falign-loops=32 NORVALE_ALIGNS_LOOPS)
 if(NORVALE_ALIGNS_LOOPS)
   set(NORVALE_VECTOR_LOOP_ALIGNMENT -falign-loops=32)
