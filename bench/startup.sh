@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process time of one question against a static C program that makes the
-# same system calls, and peak memory. For "cos 60" the programs run in turn,
+# same system calls (the floor, built -static-pie as norvale is, and plain
+# -static), with the page faults and instructions of one run of each, and
+# peak memory. For "cos 60" the programs run in turn,
 # sample after sample, so that the machine's drift falls on all of them alike,
 # and each ratio is taken within a round.
 # Usage: bench/startup.sh [path/to/norvale [path/to/another/norvale]]
@@ -9,7 +11,8 @@
 #   copied afresh with cp before it is timed: on this machine a freshly
 #   linked file and a copy of it can differ by 0.15 in their ratio, so two
 #   builds compare only as copies made the same way.
-# Needs gcc, hyperfine, python3 and /usr/bin/time.
+# Needs gcc, hyperfine, python3 and /usr/bin/time; valgrind for the
+# instruction counts, which are left out without it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 norvale=${1:-$root/build/release/norvale}
@@ -17,9 +20,13 @@ other=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-gcc -O2 -static "$root/bench/startup_baseline.c" -o "$work/baseline.built"
+gcc -O2 -static-pie "$root/bench/startup_baseline.c" -o "$work/baseline.built"
+gcc -O2 -static "$root/bench/startup_baseline.c" -o "$work/baseline-static.built"
 printf 'cos 60\n' >"$work/input"
+printf 'hello 1\n' >"$work/unknown-word"
+: >"$work/empty"
 cp "$work/baseline.built" "$work/floor"
+cp "$work/baseline-static.built" "$work/floor-static"
 cp "$norvale" "$work/norvale"
 names=(floor norvale)
 programs=("$work/floor" "$work/norvale")
@@ -63,4 +70,25 @@ PY
 
 for program in "${programs[@]}"; do
   /usr/bin/time -v "$program" <"$work/input" 2>&1 >/dev/null | grep 'Maximum resident'
+done
+
+# Page faults as the kernel counts them (the median of 11 runs, %R of
+# /usr/bin/time), and the instructions of one whole run (callgrind), for
+# each input. The floor answers "cos 60" whatever it reads.
+median_faults() {
+  for _ in $(seq 11); do /usr/bin/time -f %R "$1" <"$2" 2>&1 >/dev/null; done | sort -n | sed -n 6p
+}
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$2" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : //p'
+}
+declare -A label=([input]="cos 60" [unknown-word]="an unknown word" [empty]="an empty input")
+for input in input unknown-word empty; do
+  for name in floor-static "${names[@]}"; do
+    line="${label[$input]}, $name: page faults $(median_faults "$work/$name" "$work/$input")"
+    if command -v valgrind >/dev/null; then
+      line="$line, instructions $(instructions "$work/$name" "$work/$input")"
+    fi
+    echo "$line"
+  done
 done
