@@ -27,7 +27,7 @@ void ScanLongInput(benchmark::State& state, const std::string& first, const std:
                                   std::nullopt, norvale::kReadBlock);
   for ([[maybe_unused]] const auto& _ : state) {
     feed.position = 0;
-    std::string word;
+    norvale::Word word;
     double x = 0;
     const norvale::ScanOutcome outcome = norvale::ScanInput(word, x, feed);
     if (outcome.count != expected_count) state.SkipWithError("the input was not read as intended");

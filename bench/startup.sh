@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Whole-process time of one question against a static C program that makes the
-# same system calls (the floor, built -static-pie as norvale is, and plain
-# -static), with the page faults and instructions of one run of each, and
-# peak memory. For "cos 60" the programs run in turn,
-# sample after sample, so that the machine's drift falls on all of them alike,
-# and each ratio is taken within a round.
+# Whole-process time of one question against its floors: a static C program
+# that makes the same system calls, built -static-pie as norvale is (the
+# floor) and plain -static, and that program with the library calls the
+# exact cores come from (std::from_chars, MPFR's cosine, std::to_chars: the
+# library floor). With the page faults and instructions of one run of each,
+# and peak memory. For "cos 60" the programs run in turn, sample after
+# sample, so that the machine's drift falls on all of them alike, and each
+# ratio is taken within a round.
 # Usage: bench/startup.sh [path/to/norvale [path/to/another/norvale]]
 #   A second build is timed in the same rounds, to compare two builds (the
 #   build without AVX2, preset release-without-avx2, say). Each program is
 #   copied afresh with cp before it is timed: on this machine a freshly
 #   linked file and a copy of it can differ by 0.15 in their ratio, so two
 #   builds compare only as copies made the same way.
-# Needs gcc, hyperfine, python3 and /usr/bin/time; valgrind for the
-# instruction counts, which are left out without it.
+# The floors come from the test build (preset test), linked as the program
+# is; they are built here when missing. Needs hyperfine, python3 and
+# /usr/bin/time; valgrind for the instruction counts, which are left out
+# without it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 norvale=${1:-$root/build/release/norvale}
@@ -20,16 +24,19 @@ other=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-gcc -O2 -static-pie "$root/bench/startup_baseline.c" -o "$work/baseline.built"
-gcc -O2 -static "$root/bench/startup_baseline.c" -o "$work/baseline-static.built"
+[ -e "$root/build/test/CMakeCache.txt" ] || cmake --preset test >&2
+cmake --build "$root/build/test" --target start_up_floor start_up_floor_static start_up_library_floor \
+  page_faults_check >&2
+floors=$root/build/test/tests/start_up
 printf 'cos 60\n' >"$work/input"
 printf 'hello 1\n' >"$work/unknown-word"
 : >"$work/empty"
-cp "$work/baseline.built" "$work/floor"
-cp "$work/baseline-static.built" "$work/floor-static"
+cp "$floors/start_up_floor" "$work/floor"
+cp "$floors/start_up_floor_static" "$work/floor-static"
+cp "$floors/start_up_library_floor" "$work/library-floor"
 cp "$norvale" "$work/norvale"
-names=(floor norvale)
-programs=("$work/floor" "$work/norvale")
+names=(floor library-floor norvale)
+programs=("$work/floor" "$work/library-floor" "$work/norvale")
 if [ -n "$other" ]; then
   cp "$other" "$work/other"
   names+=(other)
@@ -37,7 +44,8 @@ if [ -n "$other" ]; then
 fi
 
 # Empty standard input, no shell: start-up and the message path alone.
-hyperfine -N --warmup 100 --runs 3000 -n floor "$work/floor" -n norvale "$work/norvale"
+hyperfine -N --warmup 100 --runs 3000 -n floor "$work/floor" -n library-floor "$work/library-floor" \
+  -n norvale "$work/norvale"
 
 # "cos 60" needs a redirection: 300 questions from a sh loop per sample, 20
 # rounds; the shell's fork and exec are in every figure.
@@ -63,6 +71,8 @@ def ratio(a, b):
     pairs = sorted(x / y for x, y in zip(rounds[a], rounds[b]))
     print(f"cos 60, {a} / {b} per round: median {statistics.median(pairs):.2f} ({pairs[0]:.2f} to {pairs[-1]:.2f})")
 ratio("norvale", "floor")
+ratio("library-floor", "floor")
+ratio("norvale", "library-floor")
 if "other" in rounds:
     ratio("other", "floor")
     ratio("norvale", "other")
@@ -72,23 +82,24 @@ for program in "${programs[@]}"; do
   /usr/bin/time -v "$program" <"$work/input" 2>&1 >/dev/null | grep 'Maximum resident'
 done
 
-# Page faults as the kernel counts them (the median of 11 runs, %R of
-# /usr/bin/time), and the instructions of one whole run (callgrind), for
-# each input. The floor answers "cos 60" whatever it reads.
-median_faults() {
-  for _ in $(seq 11); do /usr/bin/time -f %R "$1" <"$2" 2>&1 >/dev/null; done | sort -n | sed -n 6p
-}
+# Page faults as the kernel counts them, the medians of many runs of each
+# program beside a floor (tests/start_up/page_faults_check, which the test
+# start_up.page_faults_near_the_floor runs against the library floor), and
+# the instructions of one whole run (callgrind), for each input. The floors
+# answer "cos 60" whatever they read.
+for floor in floor floor-static library-floor; do
+  echo "page faults against $floor:"
+  (cd "$work" && "$floors/page_faults_check" "$floor" norvale 1000) | sed 's/, 1000 allowed//'
+done
 instructions() {
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$2" 2>&1 >/dev/null |
     sed -n 's/.*Collected : //p'
 }
-declare -A label=([input]="cos 60" [unknown-word]="an unknown word" [empty]="an empty input")
-for input in input unknown-word empty; do
-  for name in floor-static "${names[@]}"; do
-    line="${label[$input]}, $name: page faults $(median_faults "$work/$name" "$work/$input")"
-    if command -v valgrind >/dev/null; then
-      line="$line, instructions $(instructions "$work/$name" "$work/$input")"
-    fi
-    echo "$line"
+if command -v valgrind >/dev/null; then
+  declare -A label=([input]="cos 60" [unknown-word]="an unknown word" [empty]="an empty input")
+  for input in input unknown-word empty; do
+    for name in floor-static "${names[@]}"; do
+      echo "${label[$input]}, $name: instructions $(instructions "$work/$name" "$work/$input")"
+    done
   done
-done
+fi

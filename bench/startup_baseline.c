@@ -7,7 +7,9 @@
 static void put(const char* line) { (void)!write(1, line, strlen(line)); }
 
 int main(void) {
+#ifdef SIGPIPE /* Windows has none */
   signal(SIGPIPE, SIG_IGN);
+#endif
   put("Welcome to Norvale system! You can calculate here: cos, sin, tng and ctng.\n");
   put("Select a function, press space and enter an angle degree: \n");
   char c;

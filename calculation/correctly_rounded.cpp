@@ -2,6 +2,8 @@
 
 #include <mpfr.h>
 
+#include <array>
+
 namespace norvale {
 namespace {
 
@@ -25,20 +27,24 @@ class Binary64Range {
   mpfr_exp_t saved_emax_ = mpfr_get_emax();
 };
 
-// A double as a 53-bit MPFR number, set exactly.
+// A double as a 53-bit MPFR number, set exactly. Its limbs are its own, on
+// the stack, so a calculation takes no heap for its numbers.
 class Binary64 {
  public:
   explicit Binary64(double d) {
-    mpfr_init2(value_, 53);
+    mpfr_custom_init(limbs_.data(), kPrecision);
+    mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, kPrecision, limbs_.data());
     mpfr_set_d(value_, d, MPFR_RNDN);
   }
-  ~Binary64() { mpfr_clear(value_); }
+  ~Binary64() = default;  // the limbs go with the object: no mpfr_clear
   Binary64(const Binary64&) = delete;
   Binary64& operator=(const Binary64&) = delete;
 
   mpfr_ptr get() { return value_; }
 
  private:
+  static constexpr mpfr_prec_t kPrecision = 53;
+  std::array<mp_limb_t, (kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS> limbs_{};
   mpfr_t value_{};
 };
 

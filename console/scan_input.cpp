@@ -21,13 +21,13 @@ ScanFailure NoOperandFailure(const CharReader& reader) {
 
 }  // namespace
 
-ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source, std::int64_t char_limit) {
+ScanOutcome ScanInput(Word& tfunction, double& x, ByteSource& source, std::int64_t char_limit) {
   CharReader reader(source, char_limit);
 
   if (!OperandAhead(reader)) return {0, NoOperandFailure(reader)};
-  std::string word = ReadWord(reader);
+  const Word word = ReadWord(reader);
   if (reader.Failed()) return {0, ScanFailure::read};
-  tfunction = std::move(word);
+  tfunction = word;
 
   if (!OperandAhead(reader)) return {1, NoOperandFailure(reader)};
   const NumberToken token = ReadNumberToken(reader);
@@ -39,8 +39,6 @@ ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source, std
   return {2, ScanFailure::none};
 }
 
-ScanOutcome ScanInput(std::string& tfunction, double& x) {
-  return ScanInput(tfunction, x, *OpenStandardInput());
-}
+ScanOutcome ScanInput(Word& tfunction, double& x) { return ScanInput(tfunction, x, *OpenStandardInput()); }
 
 }  // namespace norvale

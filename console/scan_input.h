@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "console/reading/char_limit.h"
+#include "console/reading/word.h"
 #include "console/streams/byte_source.h"
 
 namespace norvale {
@@ -26,10 +26,9 @@ struct ScanOutcome {
 // returns, the source has taken nothing beyond the character that ended the
 // number (or the bytes of a malformed sequence being decoded). The reading
 // ends at char_limit characters, which tests lower to reach it quickly.
-ScanOutcome ScanInput(std::string& tfunction, double& x, ByteSource& source,
-                      std::int64_t char_limit = kCharLimit);
+ScanOutcome ScanInput(Word& tfunction, double& x, ByteSource& source, std::int64_t char_limit = kCharLimit);
 
 // The same from standard input.
-ScanOutcome ScanInput(std::string& tfunction, double& x);
+ScanOutcome ScanInput(Word& tfunction, double& x);
 
 }  // namespace norvale

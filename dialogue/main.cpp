@@ -1,9 +1,9 @@
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "calculation/angle.h"
 #include "console/print_line.h"
+#include "console/reading/word.h"
 #include "console/scan_input.h"
 #include "dialogue/run_calculation.h"
 
@@ -20,11 +20,11 @@ constexpr std::string_view kClosingLine =
 }  // namespace
 
 int main() {
-  std::string tfunction;
+  norvale::Word tfunction;
   norvale::PrintLine({kGreeting});
   norvale::PrintLine({kPrompt});
   norvale::ScanInput(tfunction, norvale::x);
-  if (const std::optional<double> answer = norvale::RunCalculationNamed(tfunction)) {
+  if (const std::optional<double> answer = norvale::RunCalculationNamed(tfunction.View())) {
     norvale::PrintLine({*answer});
   } else {
     norvale::PrintLine({kUnrecognisedWord});

@@ -4,7 +4,7 @@
 
 namespace norvale {
 
-std::optional<double> RunCalculationNamed(const std::string& tfunction) {
+std::optional<double> RunCalculationNamed(std::string_view tfunction) {
   if (tfunction == "cos") return CosinusCalculation();
   if (tfunction == "sin") return SinusCalculation();
   if (tfunction == "tng") return TangensCalculation();

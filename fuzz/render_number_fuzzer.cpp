@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint64_t bits = 0;
   std::memcpy(&bits, data, size < sizeof bits ? size : sizeof bits);
   const auto value = std::bit_cast<double>(bits);
-  const std::string text = norvale::RenderNumber(value);
+  const std::string text(norvale::RenderNumber(value).View());
 
   // Read back by the C library, which shares no code with the rendering.
   const double back = std::strtod(text.c_str(), nullptr);

@@ -110,7 +110,7 @@ norvale::testing::PeekBehaviour BehaviourOf(std::uint8_t bits, std::uint8_t erro
 }
 
 // A word longer than the reader keeps is cut after whole characters.
-bool KeptOf(const std::string& kept, const std::string& word) {
+bool KeptOf(std::string_view kept, std::string_view word) {
   if (word.size() <= norvale::kWordKept) return kept == word;
   return word.compare(0, kept.size(), kept) == 0 && kept.size() <= norvale::kWordKept &&
          kept.size() + 3 >= norvale::kWordKept;
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (kind != Kind::memory && kind != Kind::peeking && stream.size() > 60000) return 0;
 
   constexpr std::uint64_t kUntouched = 0x7FF8'0000'DEAD'BEEF;  // a NaN no conversion gives
-  std::string tfunction;
+  norvale::Word tfunction;
   auto x = std::bit_cast<double>(kUntouched);
   ScanOutcome outcome{};
   std::string rest;
@@ -161,14 +161,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const bool x_untouched = std::bit_cast<std::uint64_t>(x) == kUntouched;
 
-  Require(IsWellFormedUtf8(tfunction));
-  Require(outcome.count == 0 ? tfunction.empty() : !tfunction.empty());
+  Require(IsWellFormedUtf8(tfunction.View()));
+  Require(outcome.count == 0 ? tfunction.View().empty() : !tfunction.View().empty());
   Require(outcome.count == 2 ? outcome.failure == ScanFailure::none && !x_untouched
                              : outcome.failure != ScanFailure::none && x_untouched);
 
   const norvale::oracle::ScanPrediction expected = norvale::oracle::PredictScan(stream, error_at);
   Require(outcome.count == expected.count && outcome.failure == expected.failure);
-  Require(KeptOf(tfunction, expected.tfunction));
+  Require(KeptOf(tfunction.View(), expected.tfunction));
   Require(rest == stream.substr(expected.taken));
   if (expected.x) {
     Require(std::isnan(*expected.x)

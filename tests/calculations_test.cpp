@@ -77,7 +77,7 @@ TEST_P(CalculationValues, AreTheCorrectlyRoundedFunctionOfTheRadianProduct) {
   const Value& v = GetParam();
   const CalculationRun run = Calculate(v.word, v.degrees);
   EXPECT_NE(run.lines.find(std::string(" ") + v.radians + "\n"), std::string::npos) << run.lines;
-  EXPECT_EQ(RenderNumber(run.answer), v.value);
+  EXPECT_EQ(RenderNumber(run.answer).View(), v.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CalculationValues,

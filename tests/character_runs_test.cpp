@@ -186,8 +186,8 @@ TEST(CharacterRuns, TakeEveryCodePointAsTheDecodingRulesDo) {
   std::string among_blanks;
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;  // no surrogate is encoded
-    in_order += EncodeUtf8(c);
-    among_blanks.append("\xE3\x80\x80\xC2\xA0").append(EncodeUtf8(c));
+    in_order += EncodeUtf8(c).View();
+    among_blanks.append("\xE3\x80\x80\xC2\xA0").append(EncodeUtf8(c).View());
   }
   for (const RunImplementation& implementation : RunImplementations()) {
     WalkRuns(implementation, in_order, "every code point in order");

@@ -25,21 +25,21 @@ using testing::FakeStream;
 using testing::PeekBehaviour;
 
 struct Scanned {
-  std::string tfunction;
+  Word tfunction;
   std::uint64_t x_bits;
   ScanOutcome outcome;
   std::string unread;
 };
 
 bool operator==(const Scanned& a, const Scanned& b) {
-  return a.tfunction == b.tfunction && a.x_bits == b.x_bits && a.outcome.count == b.outcome.count &&
-         a.outcome.failure == b.outcome.failure && a.unread == b.unread;
+  return a.tfunction.View() == b.tfunction.View() && a.x_bits == b.x_bits &&
+         a.outcome.count == b.outcome.count && a.outcome.failure == b.outcome.failure && a.unread == b.unread;
 }
 
 // Reading one byte per request is what the input is defined by.
 Scanned OneByteAtATime(const std::string& input, std::optional<std::size_t> error_at) {
   testing::ByteFeed feed(input, error_at, 1);
-  Scanned scanned{"", 0, {}, ""};
+  Scanned scanned{{}, 0, {}, ""};
   double x = 0;
   scanned.outcome = ScanInput(scanned.tfunction, x, feed);
   scanned.x_bits = std::bit_cast<std::uint64_t>(x);
@@ -50,7 +50,7 @@ Scanned OneByteAtATime(const std::string& input, std::optional<std::size_t> erro
 Scanned ThroughPeeks(const std::string& input, PeekBehaviour behaviour, std::size_t block_limit,
                      FakeStream& stream) {
   stream.bytes = input;
-  Scanned scanned{"", 0, {}, ""};
+  Scanned scanned{{}, 0, {}, ""};
   double x = 0;
   {
     PeekingSource source(std::make_unique<FakePeek>(stream, behaviour), block_limit);
@@ -128,7 +128,7 @@ TEST(PeekingSource, StopsAtAReadErrorAsOneByteAtATimeDoes) {
       const Scanned scanned = ThroughPeeks(input, named.With(3, error_at), SIZE_MAX, stream);
       EXPECT_EQ(scanned.outcome.failure, expected.outcome.failure);
       EXPECT_EQ(scanned.outcome.count, expected.outcome.count);
-      EXPECT_EQ(scanned.tfunction, expected.tfunction);
+      EXPECT_EQ(scanned.tfunction.View(), expected.tfunction.View());
       EXPECT_FALSE(stream.asked_after_end_or_error);
     }
   }

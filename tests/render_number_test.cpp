@@ -23,7 +23,7 @@ void PrintTo(const Rendering& r, std::ostream* os) { *os << r.text; }
 class RenderNumberTable : public ::testing::TestWithParam<Rendering> {};
 
 TEST_P(RenderNumberTable, WritesTheShortestDigitsInTheFixedLayout) {
-  EXPECT_EQ(RenderNumber(GetParam().value), GetParam().text);
+  EXPECT_EQ(RenderNumber(GetParam().value).View(), GetParam().text);
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -87,7 +87,7 @@ TEST(RenderNumber, RandomDoublesReadBackInTheLayout) {
         std::ldexp(1.0 + static_cast<double>(bits >> 12) * 0x1p-52, static_cast<int>(bits % 47) - 20);
     const double value = i % 2 != 0 ? std::bit_cast<double>(bits) : near_bounds;
     if (!std::isfinite(value)) continue;
-    const std::string text = RenderNumber(value);
+    const std::string text(RenderNumber(value).View());
     EXPECT_LE(text.size(), 24u) << text;
     EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
     const bool exponent_form = text.find('e') != std::string::npos;

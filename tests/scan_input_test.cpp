@@ -62,10 +62,10 @@ TEST_P(ScanInputTable, StoresCompleteOperandsAndLeavesTheRestUnread) {
   for (const std::size_t block_size : kBlockSizes) {
     SCOPED_TRACE("blocks of " + std::to_string(block_size));
     ByteFeed feed{expected.input, std::nullopt, block_size};
-    std::string tfunction = kUnwrittenWord;
+    Word tfunction(kUnwrittenWord);
     double x = kUnwrittenNumber;
     const ScanOutcome outcome = ScanInput(tfunction, x, feed);
-    EXPECT_EQ(tfunction, expected.tfunction);
+    EXPECT_EQ(tfunction.View(), expected.tfunction);
     if (std::isnan(expected.x)) {
       EXPECT_TRUE(std::isnan(x));
     } else {
@@ -132,10 +132,10 @@ TEST(ScanInput, AReadErrorDiscardsTheOperandBeingRead) {
                           Case{4, "cos", 1}, Case{5, "cos", 1}}) {
       SCOPED_TRACE("error at " + std::to_string(c.error_at) + ", blocks of " + std::to_string(block_size));
       ByteFeed feed{"cos 60\n", c.error_at, block_size};
-      std::string tfunction = kUnwrittenWord;
+      Word tfunction(kUnwrittenWord);
       double x = kUnwrittenNumber;
       const ScanOutcome outcome = ScanInput(tfunction, x, feed);
-      EXPECT_EQ(tfunction, c.tfunction);
+      EXPECT_EQ(tfunction.View(), c.tfunction);
       EXPECT_EQ(x, kUnwrittenNumber);
       EXPECT_EQ(outcome.count, c.count);
       EXPECT_EQ(outcome.failure, ScanFailure::read);
@@ -165,10 +165,10 @@ class LongBlankRun final : public ByteSource {
 // nothing beyond them is taken.
 TEST(ScanInput, StopsAtTheCharacterLimit) {
   LongBlankRun source;
-  std::string tfunction;
+  Word tfunction;
   double x = kUnwrittenNumber;
   const ScanOutcome outcome = ScanInput(tfunction, x, source);
-  EXPECT_EQ(tfunction, "cos");
+  EXPECT_EQ(tfunction.View(), "cos");
   EXPECT_EQ(x, kUnwrittenNumber);
   EXPECT_EQ(outcome.count, 1);
   EXPECT_EQ(outcome.failure, ScanFailure::end_of_input);

@@ -8,9 +8,12 @@
 namespace norvale {
 namespace {
 
+// A double has at most 17 significant digits.
+using Digits = BoundedText<17>;
+
 // The shortest digit string d1 d2 ... dn and its exponent X: d1.d2...dn x 10^X.
 struct ShortestDigits {
-  std::string digits;
+  Digits digits;
   int exponent = 0;
 };
 
@@ -24,7 +27,7 @@ ShortestDigits FindShortestDigits(double magnitude) {
   const std::size_t e = text.find('e');
   ShortestDigits shortest;
   for (const char c : text.substr(0, e)) {
-    if (c != '.') shortest.digits += c;
+    if (c != '.') shortest.digits.Append(c);
   }
   std::string_view exponent = text.substr(e + 1);
   if (exponent.front() == '+') exponent.remove_prefix(1);
@@ -32,40 +35,61 @@ ShortestDigits FindShortestDigits(double magnitude) {
   return shortest;
 }
 
-std::string ExponentForm(const ShortestDigits& s) {
-  std::string text(1, s.digits.front());
-  if (s.digits.size() > 1) {
-    text += '.';
-    text += s.digits.substr(1);
+void AppendExponentForm(const ShortestDigits& s, NumberText& text) {
+  const std::string_view digits = s.digits.View();
+  text.Append(digits.front());
+  if (digits.size() > 1) {
+    text.Append('.');
+    text.Append(digits.substr(1));
   }
-  text += s.exponent < 0 ? "e-" : "e+";
+  text.Append(s.exponent < 0 ? "e-" : "e+");
   const int magnitude = std::abs(s.exponent);
-  if (magnitude < 10) text += '0';
-  text += std::to_string(magnitude);
-  return text;
+  if (magnitude < 10) text.Append('0');
+  std::array<char, 4> exponent{};
+  const auto [end, ec] = std::to_chars(exponent.data(), exponent.data() + exponent.size(), magnitude);
+  text.Append({exponent.data(), static_cast<std::size_t>(end - exponent.data())});
 }
 
-std::string PlainForm(const ShortestDigits& s) {
+void AppendPlainForm(const ShortestDigits& s, NumberText& text) {
+  const std::string_view digits = s.digits.View();
   if (s.exponent < 0) {
-    return "0." + std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
+    text.Append("0.");
+    text.AppendRepeated(static_cast<std::size_t>(-s.exponent - 1), '0');
+    text.Append(digits);
+    return;
   }
   const std::size_t integer_digits = static_cast<std::size_t>(s.exponent) + 1;
-  if (s.digits.size() <= integer_digits) {
-    return s.digits + std::string(integer_digits - s.digits.size(), '0');
+  if (digits.size() <= integer_digits) {
+    text.Append(digits);
+    text.AppendRepeated(integer_digits - digits.size(), '0');
+    return;
   }
-  return s.digits.substr(0, integer_digits) + '.' + s.digits.substr(integer_digits);
+  text.Append(digits.substr(0, integer_digits));
+  text.Append('.');
+  text.Append(digits.substr(integer_digits));
 }
 
 }  // namespace
 
-std::string RenderNumber(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Inf" : "+Inf";
-  if (value == 0) return std::signbit(value) ? "-0" : "0";
-  const ShortestDigits shortest = FindShortestDigits(std::fabs(value));
-  const bool exponent_form = shortest.exponent < -4 || shortest.exponent >= 6;
-  const std::string text = exponent_form ? ExponentForm(shortest) : PlainForm(shortest);
-  return value < 0 ? "-" + text : text;
+NumberText RenderNumber(double value) {
+  NumberText text;
+  if (std::isnan(value)) {
+    text.Append("NaN");
+  } else if (std::isinf(value)) {
+    text.Append(value < 0 ? "-Inf" : "+Inf");
+  } else if (value == 0) {
+    text.Append(std::signbit(value) ? "-0" : "0");
+  } else {
+    if (value < 0) text.Append('-');
+    const ShortestDigits shortest = FindShortestDigits(std::fabs(value));
+    const bool exponent_form = shortest.exponent < -4 || shortest.exponent >= 6;
+    if (exponent_form) {
+      AppendExponentForm(shortest, text);
+    } else {
+      AppendPlainForm(shortest, text);
+    }
+  }
+  return text;
 }
 
 }  // namespace norvale

@@ -7,8 +7,8 @@
 
 namespace norvale {
 
-CharReader::CharReader(ByteSource& source, std::int64_t char_limit)
-    : stream_(source), block_(std::make_unique_for_overwrite<BlockBytes>(kFirstBlock)), limit_(char_limit) {}
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the first block is filled before it is read
+CharReader::CharReader(ByteSource& source, std::int64_t char_limit) : stream_(source), limit_(char_limit) {}
 
 CharRead CharReader::ReadChar() {
   if (failed_) return {CharRead::Kind::failure};
@@ -82,9 +82,10 @@ bool CharReader::FillBlock() {
   if (end_ || failed_) return false;
   if (filled_ == block_size_ && block_size_ < kReadBlock) {
     block_size_ *= 2;  // every byte of the old block is taken: nothing to keep
-    block_ = std::make_unique_for_overwrite<BlockBytes>(block_size_);
+    grown_block_ = std::make_unique_for_overwrite<BlockBytes>(block_size_);
+    block_ = grown_block_.get();
   }
-  const BlockRead read = stream_.Read({block_.get(), block_size_});
+  const BlockRead read = stream_.Read({block_, block_size_});
   next_ = 0;
   filled_ = read.kind == BlockRead::Kind::bytes ? read.count : 0;
   end_ = read.kind == BlockRead::Kind::end;
@@ -96,7 +97,7 @@ bool CharReader::FillBlock() {
 std::string_view CharReader::Ahead() const {
   if (pushback_ || held_count_ > 0) return {};
   const auto room = static_cast<std::size_t>(std::max<std::int64_t>(limit_ - count_, 0));
-  return {reinterpret_cast<const char*>(block_.get()) + next_, std::min(filled_ - next_, room)};
+  return {reinterpret_cast<const char*>(block_) + next_, std::min(filled_ - next_, room)};
 }
 
 void CharReader::Take(std::size_t bytes, std::size_t characters) {

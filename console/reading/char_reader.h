@@ -68,6 +68,7 @@ class CharReader {
   // A block's bytes are left uninitialised: the stream fills them before
   // anything reads them, so no std::vector.
   using BlockBytes = unsigned char[];  // NOLINT(modernize-avoid-c-arrays): see above
+  using FirstBlock = std::array<unsigned char, kFirstBlock>;
 
   struct NextByte {
     CharRead::Kind kind{};  // character for a byte
@@ -87,7 +88,11 @@ class CharReader {
   void Take(std::size_t bytes, std::size_t characters);
 
   ByteSource& stream_;
-  std::unique_ptr<BlockBytes> block_;
+  // The first block is the reader's own, so a short input takes no heap;
+  // the larger ones a long input grows into are allocated.
+  FirstBlock first_block_;
+  std::unique_ptr<BlockBytes> grown_block_;
+  unsigned char* block_ = first_block_.data();
   std::size_t block_size_ = kFirstBlock;
   std::size_t next_ = 0;    // the next byte of the block to take
   std::size_t filled_ = 0;  // bytes the stream placed in the block

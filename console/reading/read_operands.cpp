@@ -17,15 +17,13 @@ namespace {
 class KeptWord {
  public:
   void Add(char32_t c) {
-    const std::string bytes = EncodeUtf8(c);
-    cut_ = cut_ || text_.size() + bytes.size() > kWordKept;
-    if (!cut_) text_ += bytes;
+    if (!cut_) cut_ = !text_.Append(EncodeUtf8(c).View());
   }
   [[nodiscard]] bool Cut() const { return cut_; }
-  std::string Take() { return std::move(text_); }
+  [[nodiscard]] const Word& Text() const { return text_; }
 
  private:
-  std::string text_;
+  Word text_;
   bool cut_ = false;
 };
 
@@ -90,16 +88,16 @@ void SkipBlanks(CharReader& reader) {
 
 // The kept part goes one character at a time; the rest of a long word is
 // only skipped, in runs.
-std::string ReadWord(CharReader& reader) {
+Word ReadWord(CharReader& reader) {
   SkipBlanks(reader);
   KeptWord word;
   for (;;) {
     if (word.Cut()) reader.SkipNonBlankRun();
     const CharRead read = reader.ReadChar();
-    if (read.kind != CharRead::Kind::character) return word.Take();
+    if (read.kind != CharRead::Kind::character) return word.Text();
     if (IsBlank(read.character)) {
       reader.UnreadChar();
-      return word.Take();
+      return word.Text();
     }
     word.Add(read.character);
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "console/text/bounded_text.h"
 
 namespace norvale {
 
@@ -31,6 +31,7 @@ constexpr bool FitsAfter(unsigned char lead, int position, unsigned char byte) {
 }
 
 // The UTF-8 bytes of a code point (no surrogate, at most U+10FFFF).
-std::string EncodeUtf8(char32_t c);
+using Utf8Character = BoundedText<4>;
+Utf8Character EncodeUtf8(char32_t c);
 
 }  // namespace norvale

@@ -69,12 +69,12 @@ std::optional<Converted<double>> ReadInBlocks(const std::string& token, std::mt1
 bool ReadsAsTheModelSays(const std::string& token, std::mt19937_64& random) {
   const std::string stream = "cos " + token + " tail";
   norvale::testing::ByteFeed feed(stream, std::nullopt, 1 + random() % 4096);
-  std::string word;
+  norvale::Word word;
   double x = 0;
   const norvale::ScanOutcome outcome = norvale::ScanInput(word, x, feed);
   const norvale::oracle::ScanPrediction expected = norvale::oracle::PredictScan(stream, std::nullopt);
   return outcome.count == expected.count && outcome.failure == expected.failure &&
-         word == expected.tfunction && feed.position == expected.taken &&
+         word.View() == expected.tfunction && feed.position == expected.taken &&
          (!expected.x || SameDouble(x, *expected.x));
 }
 

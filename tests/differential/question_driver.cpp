@@ -16,10 +16,10 @@
 int main() {
   norvale::testing::ByteFeed feed(norvale::testing::ReadAll(0), std::nullopt, norvale::kReadBlock);
   for (;;) {
-    std::string word;
+    norvale::Word word;
     norvale::x = 0;
     if (norvale::ScanInput(word, norvale::x, feed).count == 0) return 0;
-    const std::optional<double> answer = norvale::RunCalculationNamed(word);
+    const std::optional<double> answer = norvale::RunCalculationNamed(word.View());
     if (!answer) return 1;
     norvale::PrintLine({*answer});
   }

@@ -163,7 +163,7 @@ class StreamGenerator {
 };
 
 // A word longer than the reader keeps is cut after whole characters.
-bool KeptOf(const std::string& kept, const std::string& word) {
+bool KeptOf(std::string_view kept, std::string_view word) {
   if (word.size() <= norvale::kWordKept) return kept == word;
   return word.compare(0, kept.size(), kept) == 0 && kept.size() <= norvale::kWordKept &&
          kept.size() + 3 >= norvale::kWordKept;
@@ -192,13 +192,13 @@ int main(int argc, char** argv) {
     const std::size_t block_size = generator.BlockSize();
     const std::int64_t limit = generator.CharLimit(stream.size());
     norvale::testing::ByteFeed feed(stream, std::nullopt, block_size);
-    std::string word;
+    norvale::Word word;
     double x = 0;
     const norvale::ScanOutcome outcome = norvale::ScanInput(word, x, feed, limit);
     const norvale::oracle::ScanPrediction expected =
         norvale::oracle::PredictScan(stream, std::nullopt, limit);
     const bool same = outcome.count == expected.count && outcome.failure == expected.failure &&
-                      KeptOf(word, expected.tfunction) && feed.position == expected.taken &&
+                      KeptOf(word.View(), expected.tfunction) && feed.position == expected.taken &&
                       (!expected.x || SameNumber(x, *expected.x));
     if (!same && ++mismatches <= 20) {
       std::printf("blocks of %zu, limit %lld: \"%s\": count %d, %zu bytes taken; the model says %d, %zu\n",

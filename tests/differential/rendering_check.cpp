@@ -63,7 +63,7 @@ class Checker {
  public:
   void Check(double value) {
     ++checked_;
-    const std::string text = norvale::RenderNumber(value);
+    const std::string text(norvale::RenderNumber(value).View());
     const std::string error = rule_.Check(value, text);
     if (error.empty()) return;
     if (++failed_ <= 20) std::printf("%a: \"%s\": %s\n", value, text.c_str(), error.c_str());

@@ -71,10 +71,10 @@ TEST_P(ByteSources, LeaveExactlyTheUnusedBytesWhereverTheBlocksEnd) {
     for (const std::size_t block_limit : testing::kBlockLimits) {
       SCOPED_TRACE(c.input + ", blocks of " + std::to_string(block_limit));
       const int fd = Holding(GetParam(), c.input);
-      std::string tfunction;
+      Word tfunction;
       double x = -1;
       const ScanOutcome outcome = ScanInput(tfunction, x, *OpenDescriptorSource(fd, block_limit));
-      EXPECT_EQ(tfunction, c.tfunction);
+      EXPECT_EQ(tfunction.View(), c.tfunction);
       EXPECT_EQ(outcome.count, c.x ? 2 : 1);
       if (c.x) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(*c.x));
@@ -89,10 +89,10 @@ TEST_P(ByteSources, LeaveExactlyTheUnusedBytesWhereverTheBlocksEnd) {
 TEST(FileSource, GoesOnFromTheOffsetItFinds) {
   const int fd = Holding(Kind::file, "skipped cos 60 rest");
   ::lseek(fd, 8, SEEK_SET);
-  std::string tfunction;
+  Word tfunction;
   double x = 0;
   ScanInput(tfunction, x, *OpenDescriptorSource(fd));
-  EXPECT_EQ(tfunction, "cos");
+  EXPECT_EQ(tfunction.View(), "cos");
   EXPECT_EQ(x, 60);
   EXPECT_EQ(testing::ReadAll(fd), "rest");
   ::close(fd);
@@ -125,7 +125,7 @@ TEST_P(StreamSources, AnswerAsSoonAsTheNumberIsComplete) {
     const Ends ends = Open(GetParam());
     if (non_blocking) ::fcntl(ends.read, F_SETFL, O_NONBLOCK);
     ASSERT_EQ(::write(ends.write, "cos 6", 5), 5);
-    std::string tfunction;
+    Word tfunction;
     double x = 0;
     auto reading = std::async(std::launch::async,
                               [&] { return ScanInput(tfunction, x, *OpenDescriptorSource(ends.read)); });

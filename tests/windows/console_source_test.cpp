@@ -102,10 +102,10 @@ TEST_F(ConsoleSource, DeliversTypedTextAsUtf8) {
 
 TEST_F(ConsoleSource, EndsAtCtrlZAtTheStartOfALine) {
   Type(u"cos\r\x1A\r");
-  std::string tfunction;
+  Word tfunction;
   double x = -1;
   const ScanOutcome outcome = ScanInput(tfunction, x, *OpenHandleSource(Console()));
-  EXPECT_EQ(tfunction, "cos");
+  EXPECT_EQ(tfunction.View(), "cos");
   EXPECT_EQ(outcome.count, 1);
   EXPECT_EQ(outcome.failure, ScanFailure::end_of_input);
   EXPECT_EQ(x, -1);
@@ -114,10 +114,10 @@ TEST_F(ConsoleSource, EndsAtCtrlZAtTheStartOfALine) {
 // One unit at a time: what the reading did not take stays in the console.
 TEST_F(ConsoleSource, LeavesTheRestOfTheLineInTheConsole) {
   Type(u"cos\u00A060 tng 45\r");
-  std::string tfunction;
+  Word tfunction;
   double x = 0;
   const ScanOutcome outcome = ScanInput(tfunction, x, *OpenHandleSource(Console()));
-  EXPECT_EQ(tfunction, "cos");
+  EXPECT_EQ(tfunction.View(), "cos");
   EXPECT_EQ(x, 60);
   EXPECT_EQ(outcome.count, 2);
   EXPECT_EQ(ReadLine(*OpenConsoleSource(Console())), "tng 45\r\n");

@@ -64,10 +64,10 @@ TEST_P(HandleSources, LeaveExactlyTheUnusedBytesWhereverTheBlocksEnd) {
     for (const std::size_t block_limit : testing::kBlockLimits) {
       SCOPED_TRACE(c.input + ", blocks of " + std::to_string(block_limit));
       const HANDLE handle = Holding(GetParam(), c.input);
-      std::string tfunction;
+      Word tfunction;
       double x = -1;
       const ScanOutcome outcome = ScanInput(tfunction, x, *OpenHandleSource(handle, block_limit));
-      EXPECT_EQ(tfunction, c.tfunction);
+      EXPECT_EQ(tfunction.View(), c.tfunction);
       EXPECT_EQ(outcome.count, c.x ? 2 : 1);
       if (c.x) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(*c.x));
@@ -85,7 +85,7 @@ class PipeHandles : public ::testing::TestWithParam<Kind> {};
 TEST_P(PipeHandles, AnswerAsSoonAsTheNumberIsComplete) {
   const PipeEnds ends = Open(GetParam());
   ASSERT_TRUE(testing::WriteAll(ends.write, "cos 6"));
-  std::string tfunction;
+  Word tfunction;
   double x = 0;
   auto reading =
       std::async(std::launch::async, [&] { return ScanInput(tfunction, x, *OpenHandleSource(ends.read)); });
@@ -114,10 +114,10 @@ TEST(FileSource, GoesOnFromThePointerItFinds) {
   LARGE_INTEGER start;
   start.QuadPart = 8;
   ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN);
-  std::string tfunction;
+  Word tfunction;
   double x = 0;
   ScanInput(tfunction, x, *OpenHandleSource(file));
-  EXPECT_EQ(tfunction, "cos");
+  EXPECT_EQ(tfunction.View(), "cos");
   EXPECT_EQ(x, 60);
   EXPECT_EQ(testing::ReadAll(file), "rest");
   ::CloseHandle(file);
@@ -138,7 +138,7 @@ TEST(HandleSource, TellsEndOfInputFromAReadError) {
                         Case{"invalid handle", INVALID_HANDLE_VALUE, ScanFailure::end_of_input},
                         Case{"NUL", nul, ScanFailure::end_of_input},
                         Case{"write-only file", write_only, ScanFailure::read}}) {
-    std::string tfunction;
+    Word tfunction;
     double x = 0;
     const ScanOutcome outcome = ScanInput(tfunction, x, *OpenHandleSource(c.handle));
     EXPECT_EQ(outcome.count, 0) << c.what;

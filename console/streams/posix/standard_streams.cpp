@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 
 #include "console/streams/posix/descriptor_sources.h"
@@ -14,8 +15,12 @@ std::unique_ptr<ByteSource> OpenStandardInput() { return OpenDescriptorSource(ST
 
 WriteResult WriteStandardOutput(std::string_view bytes) {
   // A reader that went away is an ordinary write error, not the end of the
-  // run; SIGPIPE is ignored once, before the first write.
-  [[maybe_unused]] static const bool sigpipe_ignored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+  // run; SIGPIPE is ignored before the first write. A plain flag, not a
+  // guarded static: asking twice is harmless.
+  static std::atomic<bool> sigpipe_ignored{false};
+  if (!sigpipe_ignored.load(std::memory_order_relaxed)) {
+    sigpipe_ignored.store(std::signal(SIGPIPE, SIG_IGN) != SIG_ERR, std::memory_order_relaxed);
+  }
   return WriteWhole(STDOUT_FILENO, bytes);
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/streams/windows/handle_sources.h"
@@ -30,12 +30,13 @@ class ConsoleSource final : public ByteSource {
   explicit ConsoleSource(HANDLE console) : console_(console) {}
 
   BlockRead Read(std::span<unsigned char> block) override {
-    if (next_ == encoded_.size()) {
+    if (next_ == encoded_.View().size()) {
       const BlockRead decoded = DecodeCharacter();
       if (decoded.kind != BlockRead::Kind::bytes) return decoded;
     }
-    const std::size_t count = std::min(block.size(), encoded_.size() - next_);
-    std::copy_n(encoded_.begin() + static_cast<std::ptrdiff_t>(next_), count, block.begin());
+    const std::string_view encoded = encoded_.View();
+    const std::size_t count = std::min(block.size(), encoded.size() - next_);
+    std::copy_n(encoded.begin() + static_cast<std::ptrdiff_t>(next_), count, block.begin());
     next_ += count;
     return {BlockRead::Kind::bytes, count};
   }
@@ -81,15 +82,15 @@ class ConsoleSource final : public ByteSource {
     }
     encoded_ = EncodeUtf8(character);
     next_ = 0;
-    return {BlockRead::Kind::bytes, encoded_.size()};
+    return {BlockRead::Kind::bytes, encoded_.View().size()};
   }
 
   HANDLE console_;
   std::optional<Unit> pending_;
   bool at_line_start_ = true;
   bool ended_ = false;
-  std::string encoded_;   // the UTF-8 of the last character
-  std::size_t next_ = 0;  // its next byte to deliver
+  Utf8Character encoded_;  // the UTF-8 of the last character
+  std::size_t next_ = 0;   // its next byte to deliver
 };
 
 }  // namespace
