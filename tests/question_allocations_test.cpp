@@ -1,13 +1,9 @@
 // A question's own work takes nothing from the heap: the word and the angle
 // read, the calculation, and the lines printed all fit in buffers of their
-// own. This executable counts every operator new of the process, so it holds
+// own. This executable counts every operator new of its process, so it holds
 // this test alone.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,25 +13,8 @@
 #include "console/scan_input.h"
 #include "console/streams/memory_source.h"
 #include "dialogue/run_calculation.h"
+#include "tests/support/counted_allocations.h"
 #include "tests/support/stdout_capture.h"
-
-namespace {
-
-// Every operator new of the process, counted.
-std::atomic<long> allocations{0};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-}  // namespace
-
-// The replaceable allocation functions, counting, over the C library's heap.
-// NOLINTBEGIN(cppcoreguidelines-no-malloc)
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
-// NOLINTEND(cppcoreguidelines-no-malloc)
 
 namespace norvale {
 namespace {
@@ -44,7 +23,7 @@ namespace {
 // last line.
 long AllocationsOfQuestion(std::string_view input) {
   const testing::StdoutCapture capture;
-  const long before = allocations.load();
+  const long before = testing::AllocationsSoFar();
   {
     MemorySource source(input);
     Word tfunction;
@@ -56,7 +35,7 @@ long AllocationsOfQuestion(std::string_view input) {
       PrintLine({"No proper function is selected."});
     }
   }
-  const long during = allocations.load() - before;
+  const long during = testing::AllocationsSoFar() - before;
   (void)capture.Finish();
   return during;
 }
@@ -74,10 +53,10 @@ TEST(Question, TakesNothingFromTheHeap) {
 
 // The count sees an allocation where there is one.
 TEST(Question, CountsAnAllocation) {
-  const long before = allocations.load();
+  const long before = testing::AllocationsSoFar();
   char* volatile page = new char[4096];
   delete[] page;
-  EXPECT_EQ(allocations.load() - before, 1);
+  EXPECT_EQ(testing::AllocationsSoFar() - before, 1);
 }
 
 }  // namespace
