@@ -26,6 +26,20 @@ wait_for() {  # text to appear on the screen, within ten seconds
   return 1
 }
 
+# wine's console turns the terminal raw only after the prompt is on the
+# screen; keys typed before that are echoed by the terminal and their Enter
+# arrives as a line feed, which the console does not take as Enter.
+wait_for_raw_terminal() {
+  local tty
+  tty=$(tmux -L "$socket" display -p -t typed '#{pane_tty}')
+  for _ in $(seq 100); do
+    if stty -F "$tty" -a | grep -qw -- -icanon; then return 0; fi
+    sleep 0.1
+  done
+  echo "typed run: the terminal never turned raw" >&2
+  return 1
+}
+
 # Types keys into a fresh run and waits for the run to end.
 typed_run() {
   stop_server
@@ -33,6 +47,7 @@ typed_run() {
   socket="norvale-typed-$$-$runs"
   tmux -L "$socket" -u new-session -d -s typed -x 200 -y 30 "'$wine_run' '$program'; echo \"[exit \$?]\"; sleep 600"
   wait_for "Select a function, press space and enter an angle degree:"
+  wait_for_raw_terminal
   tmux -L "$socket" send-keys -t typed -l "$1"
   tmux -L "$socket" send-keys -t typed Enter
   wait_for "[exit "
