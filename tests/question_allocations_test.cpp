@@ -44,8 +44,11 @@ TEST(Question, TakesNothingFromTheHeap) {
   std::string long_word;  // 72 bytes: the word kept is cut at 64
   for (int i = 0; i < 36; ++i) long_word += "\xD0\xB6";
   const std::vector<std::string> inputs = {
-      "cos 60\n",       "sin -1e-320", "tng 90", "ctng 0x1.8p1_0 rest", "ctng 1e308", "cos nan", "hello 1",
-      long_word + " 5", "sin",         ""};
+      "cos 60\n", "sin -1e-320", "tng 90", "ctng 0x1.8p1_0 rest", "ctng 1e308", "cos nan", "tng 1.5p3",
+      "hello 1", long_word + " 5", "sin", "",
+      // Long mantissas: the text the nearest double is found from is built
+      // from the digits kept, up to 800 of them.
+      "cos " + std::string(30, '7'), "sin 0." + std::string(900, '3') + "e-5"};
   for (const std::string& input : inputs) {
     EXPECT_EQ(AllocationsOfQuestion(input), 0) << input;
   }

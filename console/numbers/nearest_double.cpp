@@ -1,8 +1,12 @@
 #include "console/numbers/nearest_double.h"
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <charconv>
-#include <string>
+#include <string_view>
+
+#include "console/text/bounded_text.h"
 
 namespace norvale {
 namespace {
@@ -25,6 +29,13 @@ constexpr ScaleBounds kHexBounds{1028, -1075};    // 2^1024; 2^-1075
 constexpr bool kWiderArithmetic = FLT_EVAL_METHOD != 0;
 constexpr std::size_t kPastTheShortcut = 20;
 
+// The text from_chars reads: "0.", the kept digits and a 1 behind them (or
+// the zeros past the shortcut), the exponent's letter, and the exponent, a
+// 64-bit integer with its sign.
+constexpr std::size_t kExponentText = 20;
+constexpr std::size_t kCanonicalText =
+    2 + std::max(SignificantDigits::kKept + 1, kPastTheShortcut) + 1 + kExponentText;
+
 }  // namespace
 
 Converted<double> NearestDouble(const SignificantDigits& digits, bool hex, std::int64_t exponent,
@@ -39,18 +50,22 @@ Converted<double> NearestDouble(const SignificantDigits& digits, bool hex, std::
   // std::from_chars finds the nearest double of any number of digits, ties to
   // even; it takes no sign of ours and no hex prefix. A 1 behind the kept
   // digits stands for every non-zero digit that followed them.
-  std::string canonical = "0.";
-  canonical += digits.Kept();
-  if (digits.NonZeroBeyondKept()) canonical += '1';
-  if (kWiderArithmetic && !hex && canonical.size() < 2 + kPastTheShortcut) {
-    canonical.resize(2 + kPastTheShortcut, '0');
+  BoundedText<kCanonicalText> canonical("0.");
+  canonical.Append(digits.Kept());
+  if (digits.NonZeroBeyondKept()) canonical.Append('1');
+  if constexpr (kWiderArithmetic) {
+    const std::size_t written = canonical.View().size();
+    if (!hex && written < 2 + kPastTheShortcut) canonical.AppendRepeated(2 + kPastTheShortcut - written, '0');
   }
-  canonical += hex ? 'p' : 'e';
-  canonical += std::to_string(scale);
+  canonical.Append(hex ? 'p' : 'e');
+  std::array<char, kExponentText> exponent_text{};
+  char* const exponent_end =
+      std::to_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), scale).ptr;
+  canonical.Append({exponent_text.data(), static_cast<std::size_t>(exponent_end - exponent_text.data())});
   double magnitude = 0;
   const auto format = hex ? std::chars_format::hex : std::chars_format::general;
-  const auto [end, ec] =
-      std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude, format);
+  const std::string_view text = canonical.View();
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude, format);
   // from_chars reports overflow and underflow to zero alike; they lie on
   // either side of 1.
   if (ec == std::errc::result_out_of_range) {
