@@ -1,7 +1,6 @@
 #include "console/numbers/nearest_double.h"
 
 #include <algorithm>
-#include <array>
 #include <cfloat>
 #include <charconv>
 #include <string_view>
@@ -58,10 +57,7 @@ Converted<double> NearestDouble(const SignificantDigits& digits, bool hex, std::
     if (!hex && written < 2 + kPastTheShortcut) canonical.AppendRepeated(2 + kPastTheShortcut - written, '0');
   }
   canonical.Append(hex ? 'p' : 'e');
-  std::array<char, kExponentText> exponent_text{};
-  char* const exponent_end =
-      std::to_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), scale).ptr;
-  canonical.Append({exponent_text.data(), static_cast<std::size_t>(exponent_end - exponent_text.data())});
+  canonical.AppendDecimal(scale);
   double magnitude = 0;
   const auto format = hex ? std::chars_format::hex : std::chars_format::general;
   const std::string_view text = canonical.View();

@@ -45,9 +45,7 @@ void AppendExponentForm(const ShortestDigits& s, NumberText& text) {
   text.Append(s.exponent < 0 ? "e-" : "e+");
   const int magnitude = std::abs(s.exponent);
   if (magnitude < 10) text.Append('0');
-  std::array<char, 4> exponent{};
-  const auto [end, ec] = std::to_chars(exponent.data(), exponent.data() + exponent.size(), magnitude);
-  text.Append({exponent.data(), static_cast<std::size_t>(end - exponent.data())});
+  text.AppendDecimal(magnitude);
 }
 
 void AppendPlainForm(const ShortestDigits& s, NumberText& text) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace norvale {
@@ -30,6 +32,13 @@ class BoundedText {
     std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(size_), count, c);
     size_ += count;
     return true;
+  }
+
+  // The decimal digits of value, after a minus sign if it is negative.
+  bool AppendDecimal(std::int64_t value) {
+    std::array<char, 20> digits{};  // -9223372036854775808
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return Append({digits.data(), static_cast<std::size_t>(end - digits.data())});
   }
 
   [[nodiscard]] std::string_view View() const { return {bytes_.data(), size_}; }
