@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string>
 
-#include "console/conversions/convert_number_token.h"
 #include "console/reading/char_reader.h"
 #include "console/scan_input.h"
+#include "tests/conversions/convert_number.h"
 #include "tests/support/byte_feed.h"
 
 namespace {

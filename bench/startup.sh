@@ -2,8 +2,8 @@
 # Whole-process time of one question against its floors: a static C program
 # that makes the same system calls, built -static-pie as norvale is (the
 # floor) and plain -static, and that program with the library calls the
-# exact cores come from (std::from_chars, MPFR's cosine, std::to_chars: the
-# library floor). With the page faults and instructions of one run of each,
+# exact cores come from (fast_float, MPFR's cosine, Dragonbox: the library
+# floor). With the page faults and instructions of one run of each,
 # and peak memory. For "cos 60" the programs run in turn, sample after
 # sample, so that the machine's drift falls on all of them alike, and each
 # ratio is taken within a round.
@@ -13,10 +13,10 @@
 #   copied afresh with cp before it is timed: on this machine a freshly
 #   linked file and a copy of it can differ by 0.15 in their ratio, so two
 #   builds compare only as copies made the same way.
-# The floors come from the test build (preset test), linked as the program
-# is; they are built here when missing. Needs hyperfine, python3 and
-# /usr/bin/time; valgrind for the instruction counts, which are left out
-# without it.
+# The floors are the test build's (preset test; their sources and targets in
+# tests/start_up/), linked as the program is; they are built here when
+# missing. Needs hyperfine, python3 and /usr/bin/time; valgrind for the
+# instruction counts, which are left out without it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 norvale=${1:-$root/build/release/norvale}

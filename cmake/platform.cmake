@@ -35,11 +35,39 @@ else()
     console/streams/posix/write_whole.cpp
   )
   # tee(2) looks at a pipe without consuming it; it is Linux's, and without it
-  # a pipe is read one byte at a time.
-  include(CheckSymbolExists)
-  set(CMAKE_REQUIRED_DEFINITIONS -D_GNU_SOURCE)
-  check_symbol_exists(tee fcntl.h NORVALE_HAVE_TEE)
-  unset(CMAKE_REQUIRED_DEFINITIONS)
+  # a pipe is read one byte at a time. Without Linux's calls the program is
+  # built as for macOS and the BSDs: no check looks for them, and where the
+  # standard library's headers do without the GNU declarations (libc++ does,
+  # libstdc++ does not), the program's sources see POSIX's alone, so that a
+  # call outside POSIX fails to compile.
+  option(NORVALE_LINUX_CALLS "Use the calls only Linux has (tee, splice) where the system has them" ON)
+  if(NORVALE_LINUX_CALLS)
+    include(CheckSymbolExists)
+    set(CMAKE_REQUIRED_DEFINITIONS -D_GNU_SOURCE)
+    check_symbol_exists(tee fcntl.h NORVALE_HAVE_TEE)
+    unset(CMAKE_REQUIRED_DEFINITIONS)
+  else()
+    set(NORVALE_HAVE_TEE OFF)  # hides a result cached while the option was on
+    set(posix_declarations_only -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L)
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_DEFINITIONS ${posix_declarations_only})
+    check_cxx_source_compiles([[
+#include <unistd.h>
+#include <atomic>
+#include <csignal>
+#include <memory>
+#include <string>
+int main() { return std::make_unique<std::atomic<int>>(0)->load() + static_cast<int>(std::string("a").size()); }
+]] NORVALE_BUILDS_WITH_POSIX_DECLARATIONS_ONLY)
+    unset(CMAKE_REQUIRED_DEFINITIONS)
+    if(NORVALE_BUILDS_WITH_POSIX_DECLARATIONS_ONLY)
+      foreach(target norvale_core norvale)
+        target_compile_options(${target} PRIVATE ${posix_declarations_only})
+      endforeach()
+    else()
+      message(STATUS "norvale: this standard library needs the GNU declarations; only Linux's calls are left out")
+    endif()
+  endif()
   if(NORVALE_HAVE_TEE)
     target_compile_definitions(norvale_core PRIVATE NORVALE_HAVE_TEE)
   endif()

@@ -39,6 +39,11 @@ ScanOutcome ScanInput(Word& tfunction, double& x, ByteSource& source, std::int64
   return {2, ScanFailure::none};
 }
 
-ScanOutcome ScanInput(Word& tfunction, double& x) { return ScanInput(tfunction, x, *OpenStandardInput()); }
+// A source the heap cannot hold is an input that cannot be read.
+ScanOutcome ScanInput(Word& tfunction, double& x) {
+  const HeapPtr<ByteSource> input = OpenStandardInput();
+  if (!input) return {0, ScanFailure::read};
+  return ScanInput(tfunction, x, *input);
+}
 
 }  // namespace norvale

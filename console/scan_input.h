@@ -28,7 +28,8 @@ struct ScanOutcome {
 // ends at char_limit characters, which tests lower to reach it quickly.
 ScanOutcome ScanInput(Word& tfunction, double& x, ByteSource& source, std::int64_t char_limit = kCharLimit);
 
-// The same from standard input.
+// The same from standard input; where the heap cannot hold its source, a
+// read failure that takes nothing.
 ScanOutcome ScanInput(Word& tfunction, double& x);
 
 }  // namespace norvale

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "console/conversions/convert_number_token.h"
+#include "tests/conversions/convert_number.h"
 #include "tests/oracle/conversion_oracle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

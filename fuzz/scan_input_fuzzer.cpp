@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (kind == Kind::peeking) {
     norvale::testing::FakeStream fake{std::string(stream)};
     {
-      norvale::PeekingSource source(std::make_unique<norvale::testing::FakePeek>(fake, behaviour),
+      norvale::PeekingSource source(norvale::NewOnHeap<norvale::testing::FakePeek>(fake, behaviour),
                                     block_limit);
       outcome = norvale::ScanInput(tfunction, x, source);
     }

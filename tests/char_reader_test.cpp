@@ -90,9 +90,8 @@ TEST(CharReader, ReportsAReadErrorAndAsksTheStreamNoMore) {
   ByteFeed feed{"ab", 1};
   CharReader reader(feed);
   EXPECT_EQ(reader.ReadChar().character, U'a');
-  const CharRead failure = reader.ReadChar();
-  EXPECT_EQ(failure.kind, CharRead::Kind::failure);
-  EXPECT_EQ(failure.error, EIO);
+  EXPECT_EQ(reader.ReadChar().kind, CharRead::Kind::failure);
+  EXPECT_TRUE(reader.Failed());
   feed.error_at.reset();
   EXPECT_EQ(reader.ReadChar().kind, CharRead::Kind::failure);
   EXPECT_EQ(feed.position, 1u);

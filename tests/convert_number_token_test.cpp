@@ -1,4 +1,4 @@
-#include "console/conversions/convert_number_token.h"
+#include "tests/conversions/convert_number.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <string_view>
 #include <variant>
 
-#include "console/numbers/convert_integer.h"
 #include "console/numbers/scale_by_power_of_two.h"
 
 namespace norvale {

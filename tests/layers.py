@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Fails when a folder of console/ includes a header of a folder above it.
 
-From the bottom: text/ (the blank set, UTF-8, the runs), numbers/ (text to
-double and back, no I/O), streams/ (the platforms' byte sources), reading/
-(the character reader and the grammar), conversions/ (a whole text through
-the reader); console/ itself, calculation/ and dialogue/ use them all.
+From the bottom: memory/ (the heap that fails with nullptr), text/ (the
+blank set, UTF-8, the runs), numbers/ (text to double and back, no I/O),
+streams/ (the platforms' byte sources), reading/ (the character reader and
+the grammar); console/ itself, calculation/ and dialogue/ use them all.
 
 Usage: layers.py SOURCE_ROOT
 """
@@ -14,11 +14,11 @@ import sys
 
 # Each folder and the folders of console/ it may include from.
 MAY_INCLUDE = {
-    "text": {"text"},
-    "numbers": {"text", "numbers"},
-    "streams": {"text", "streams"},
-    "reading": {"text", "numbers", "streams", "reading"},
-    "conversions": {"text", "numbers", "streams", "reading", "conversions"},
+    "memory": {"memory"},
+    "text": {"memory", "text"},
+    "numbers": {"memory", "text", "numbers"},
+    "streams": {"memory", "text", "streams"},
+    "reading": {"memory", "text", "numbers", "streams", "reading"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"console/([a-z_]+)/', re.MULTILINE)
 

@@ -9,7 +9,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -53,7 +52,7 @@ Scanned ThroughPeeks(const std::string& input, PeekBehaviour behaviour, std::siz
   Scanned scanned{{}, 0, {}, ""};
   double x = 0;
   {
-    PeekingSource source(std::make_unique<FakePeek>(stream, behaviour), block_limit);
+    PeekingSource source(NewOnHeap<FakePeek>(stream, behaviour), block_limit);
     scanned.outcome = ScanInput(scanned.tfunction, x, source);
   }
   scanned.x_bits = std::bit_cast<std::uint64_t>(x);

@@ -42,7 +42,7 @@ void NumberToken::AddPoint() {
   underscores_.TakeOther();
 }
 
-// Behind a dividing p, the integer is ConvertInteger's, which takes no
+// Behind a dividing p, the integer is IntegerConversion's, which takes no
 // underscore; the underscore rule ends with the text in front of the p.
 void NumberToken::AddExponentLetter(char letter) {
   exponent_letter_ = letter;
@@ -77,14 +77,8 @@ void NumberToken::AddExponentDigits(std::string_view run, const DigitRunFacts& f
 
 Converted<double> NumberToken::Convert() const {
   if (!Divided()) return ConvertWhole();
-  // Two roundings on purpose: the text in front of the p to its nearest
-  // double first, then the scaling.
   if (letter_count_ > 0 || underscores_.Broken()) return {0, ConversionFailure::syntax};
-  const Converted<double> mantissa = Mantissa(0);
-  if (mantissa.failure != ConversionFailure::none) return mantissa;
-  const Converted<std::int64_t> power = power_of_two_.Finish();
-  if (power.failure != ConversionFailure::none) return {0, power.failure};
-  return {ScaleByPowerOfTwo(mantissa.value, power.value)};
+  return DividedNumber(Mantissa(0), power_of_two_.Finish());
 }
 
 Converted<double> NumberToken::ConvertWhole() const {
@@ -116,6 +110,14 @@ Converted<double> NumberToken::Special() const {
 Converted<double> NumberToken::Mantissa(std::int64_t exponent) const {
   if (!mantissa_digit_) return {0, ConversionFailure::syntax};
   return NearestDouble(digits_, hex_, exponent, negative_);
+}
+
+// Two roundings on purpose: the text in front of the p to its nearest double
+// first, then the scaling.
+Converted<double> DividedNumber(const Converted<double>& front, const Converted<std::int64_t>& power) {
+  if (front.failure != ConversionFailure::none) return front;
+  if (power.failure != ConversionFailure::none) return {0, power.failure};
+  return {ScaleByPowerOfTwo(front.value, power.value)};
 }
 
 }  // namespace norvale

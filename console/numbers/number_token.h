@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/numbers/conversion.h"
-#include "console/numbers/convert_integer.h"
+#include "console/numbers/integer_conversion.h"
 #include "console/numbers/significant_digits.h"
 #include "console/numbers/underscore_rule.h"
 #include "console/text/runs/digit_runs.h"
@@ -45,7 +45,7 @@ class NumberToken {
   // is 12); any other token converts whole.
   [[nodiscard]] Converted<double> Convert() const;
 
-  // The token converted whole, as ConvertNumber converts a text: a p in a
+  // The token converted whole, as a text of its own converts: a p in a
   // decimal token is then malformed.
   [[nodiscard]] Converted<double> ConvertWhole() const;
 
@@ -67,5 +67,10 @@ class NumberToken {
   std::int64_t exponent_ = 0;       // saturates at 10000 and beyond, far past every double
   IntegerConversion power_of_two_;  // behind a dividing p
 };
+
+// The value of a number divided at its p: the number in front of the p, to
+// its nearest double, times two to the integer behind it. A failure in
+// front comes first.
+Converted<double> DividedNumber(const Converted<double>& front, const Converted<std::int64_t>& power);
 
 }  // namespace norvale

@@ -1,8 +1,9 @@
 #include "console/numbers/render_number.h"
 
-#include <array>
-#include <charconv>
+#include <dragonbox/dragonbox.h>
+
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace norvale {
@@ -17,31 +18,29 @@ struct ShortestDigits {
   int exponent = 0;
 };
 
-// std::to_chars without a precision gives the shortest string that reads back,
-// nearest to the value, ties to the even digit; only its layout is ours.
+// Dragonbox gives the shortest significand that reads back, nearest to the
+// value, ties to the even digit, without trailing zeros, as s x 10^e; only
+// its layout is ours.
 ShortestDigits FindShortestDigits(double magnitude) {
-  std::array<char, 32> buffer{};
-  const auto [end, ec] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific);
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-  const std::size_t e = text.find('e');
+  const auto decimal = jkj::dragonbox::to_decimal(magnitude);
   ShortestDigits shortest;
-  for (const char c : text.substr(0, e)) {
-    if (c != '.') shortest.digits.Append(c);
-  }
-  std::string_view exponent = text.substr(e + 1);
-  if (exponent.front() == '+') exponent.remove_prefix(1);
-  std::from_chars(exponent.data(), exponent.data() + exponent.size(), shortest.exponent);
+  shortest.digits.AppendDecimal(static_cast<std::int64_t>(decimal.significand));
+  shortest.exponent = decimal.exponent + static_cast<int>(shortest.digits.View().size()) - 1;
   return shortest;
 }
 
+// The digits with a point behind the first `before` of them, where any
+// follow. Views made from pointers, not substr, which checks its place and
+// would bring the exception runtime.
+void AppendWithPoint(std::string_view digits, std::size_t before, NumberText& text) {
+  text.Append({digits.data(), before});
+  if (digits.size() == before) return;
+  text.Append('.');
+  text.Append({digits.data() + before, digits.size() - before});
+}
+
 void AppendExponentForm(const ShortestDigits& s, NumberText& text) {
-  const std::string_view digits = s.digits.View();
-  text.Append(digits.front());
-  if (digits.size() > 1) {
-    text.Append('.');
-    text.Append(digits.substr(1));
-  }
+  AppendWithPoint(s.digits.View(), 1, text);
   text.Append(s.exponent < 0 ? "e-" : "e+");
   const int magnitude = std::abs(s.exponent);
   if (magnitude < 10) text.Append('0');
@@ -62,9 +61,7 @@ void AppendPlainForm(const ShortestDigits& s, NumberText& text) {
     text.AppendRepeated(integer_digits - digits.size(), '0');
     return;
   }
-  text.Append(digits.substr(0, integer_digits));
-  text.Append('.');
-  text.Append(digits.substr(integer_digits));
+  AppendWithPoint(digits, integer_digits, text);
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ void SignificantDigits::AddDigits(std::string_view digits) {
   const std::size_t kept = std::min(digits.size(), kKept - count_);
   std::copy_n(digits.begin(), kept, digits_.begin() + count_);
   count_ += kept;
-  nonzero_beyond_ =
-      nonzero_beyond_ || CountInRanges(digits.substr(kept), kZerosAndUnderscores) < digits.size() - kept;
+  std::string_view beyond = digits;
+  beyond.remove_prefix(kept);  // not substr, whose check of the place throws
+  nonzero_beyond_ = nonzero_beyond_ || CountInRanges(beyond, kZerosAndUnderscores) < beyond.size();
 }
 
 }  // namespace norvale

@@ -3,12 +3,15 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <stdexcept>
 #include <string_view>
 
 #include "console/text/runs/byte_ranges.h"
 
 namespace norvale {
+
+// Not constexpr: a set that reaches this call is no constant expression, so
+// it does not compile.
+inline void MoreRangesThanKMostRanges() {}
 
 // A set of ASCII characters of at most kMostRanges ranges of consecutive
 // ones: a table for one character at a time, and the ranges for
@@ -22,7 +25,7 @@ class AsciiSet {
       if (!member_[from] || (from > 0 && member_[from - 1])) continue;
       std::size_t to = from;
       while (to + 1 < 0x80 && member_[to + 1]) ++to;
-      if (range_count_ == ranges_.size()) throw std::logic_error("more ranges than kMostRanges");
+      if (range_count_ == ranges_.size()) MoreRangesThanKMostRanges();
       ranges_[range_count_++] = {static_cast<unsigned char>(from), static_cast<unsigned char>(to)};
     }
   }

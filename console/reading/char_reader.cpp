@@ -1,6 +1,7 @@
 #include "console/reading/char_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/text/runs/character_runs.h"
 #include "console/text/utf8.h"
@@ -34,7 +35,7 @@ CharRead CharReader::Deliver(char32_t c) {
 
 CharRead CharReader::DecodeNext() {
   const NextByte first = TakeByte();
-  if (first.kind != CharRead::Kind::character) return {first.kind, 0, first.error};
+  if (first.kind != CharRead::Kind::character) return {first.kind};
   const unsigned char lead = first.byte;
   if (lead < 0x80) return Deliver(lead);
   const int needed = ContinuationCount(lead);
@@ -44,7 +45,7 @@ CharRead CharReader::DecodeNext() {
   std::array<unsigned char, 3> taken{};
   for (int i = 0; i < needed; ++i) {
     const NextByte next = TakeByte();
-    if (next.kind == CharRead::Kind::failure) return {CharRead::Kind::failure, 0, next.error};
+    if (next.kind == CharRead::Kind::failure) return {CharRead::Kind::failure};
     if (next.kind == CharRead::Kind::end) return Malformed(taken, i);
     taken[i] = next.byte;
     if (!FitsAfter(lead, i, next.byte)) return Malformed(taken, i + 1);
@@ -71,7 +72,7 @@ CharReader::NextByte CharReader::TakeByte() {
     return {CharRead::Kind::character, byte};
   }
   if (next_ == filled_ && !FillBlock()) {
-    return failed_ ? NextByte{CharRead::Kind::failure, 0, error_} : NextByte{CharRead::Kind::end};
+    return {failed_ ? CharRead::Kind::failure : CharRead::Kind::end};
   }
   return {CharRead::Kind::character, block_[next_++]};
 }
@@ -80,18 +81,23 @@ CharReader::NextByte CharReader::TakeByte() {
 // ended or failed is not asked again.
 bool CharReader::FillBlock() {
   if (end_ || failed_) return false;
-  if (filled_ == block_size_ && block_size_ < kReadBlock) {
-    block_size_ *= 2;  // every byte of the old block is taken: nothing to keep
-    grown_block_ = std::make_unique_for_overwrite<BlockBytes>(block_size_);
-    block_ = grown_block_.get();
-  }
+  if (filled_ == block_size_ && block_size_ < kReadBlock) GrowBlock();
   const BlockRead read = stream_.Read({block_, block_size_});
   next_ = 0;
   filled_ = read.kind == BlockRead::Kind::bytes ? read.count : 0;
   end_ = read.kind == BlockRead::Kind::end;
   failed_ = read.kind == BlockRead::Kind::error;
-  error_ = read.error;
   return read.kind == BlockRead::Kind::bytes;
+}
+
+// Every byte of the old block is taken: nothing to keep. Where the heap has
+// no larger block, the reading goes on in the one it has.
+void CharReader::GrowBlock() {
+  HeapBytes larger = BytesOnHeap(block_size_ * 2);
+  if (!larger) return;
+  grown_block_ = std::move(larger);
+  block_ = grown_block_.get();
+  block_size_ *= 2;
 }
 
 std::string_view CharReader::Ahead() const {

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "console/memory/heap_ptr.h"
 #include "console/reading/ascii_set.h"
 #include "console/reading/char_limit.h"
 #include "console/streams/byte_source.h"
@@ -15,7 +15,8 @@
 namespace norvale {
 
 // The blocks asked of the stream start small, for the short input of most
-// runs, and double up to kReadBlock whenever the stream fills one.
+// runs, and double up to kReadBlock whenever the stream fills one and the
+// heap has room for the larger block.
 inline constexpr std::size_t kFirstBlock = std::size_t{1} << 12;
 inline constexpr std::size_t kReadBlock = std::size_t{1} << 17;
 
@@ -23,7 +24,6 @@ struct CharRead {
   enum class Kind { character, end, failure };
   Kind kind{};
   char32_t character = 0;
-  int error = 0;  // the stream's error code, for Kind::failure
 };
 
 // Decodes UTF-8 from a byte source, one character at a time or a run at once.
@@ -65,15 +65,11 @@ class CharReader {
   void SkipNonBlankRun();
 
  private:
-  // A block's bytes are left uninitialised: the stream fills them before
-  // anything reads them, so no std::vector.
-  using BlockBytes = unsigned char[];  // NOLINT(modernize-avoid-c-arrays): see above
   using FirstBlock = std::array<unsigned char, kFirstBlock>;
 
   struct NextByte {
     CharRead::Kind kind{};  // character for a byte
     unsigned char byte = 0;
-    int error = 0;
   };
 
   CharRead Deliver(char32_t c);
@@ -81,6 +77,7 @@ class CharReader {
   CharRead Malformed(const std::array<unsigned char, 3>& taken, int count);
   NextByte TakeByte();
   bool FillBlock();
+  void GrowBlock();
   // The bytes the block holds ahead, no more than the characters the limit
   // still allows (a character is at least one byte); empty while a
   // character is pushed back or bytes are held.
@@ -89,9 +86,10 @@ class CharReader {
 
   ByteSource& stream_;
   // The first block is the reader's own, so a short input takes no heap;
-  // the larger ones a long input grows into are allocated.
+  // the larger ones a long input grows into are allocated, their bytes left
+  // uninitialised: the stream fills them before anything reads them.
   FirstBlock first_block_;
-  std::unique_ptr<BlockBytes> grown_block_;
+  HeapBytes grown_block_;
   unsigned char* block_ = first_block_.data();
   std::size_t block_size_ = kFirstBlock;
   std::size_t next_ = 0;    // the next byte of the block to take
@@ -103,7 +101,6 @@ class CharReader {
   std::int64_t limit_;
   bool end_ = false;     // the stream has ended and is not asked again
   bool failed_ = false;  // the stream has reported an error and is not asked again
-  int error_ = 0;        // that error
   char32_t last_ = 0;    // the last character ReadChar delivered, for UnreadChar
 };
 

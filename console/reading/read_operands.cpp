@@ -89,7 +89,6 @@ void SkipBlanks(CharReader& reader) {
 // The kept part goes one character at a time; the rest of a long word is
 // only skipped, in runs.
 Word ReadWord(CharReader& reader) {
-  SkipBlanks(reader);
   KeptWord word;
   for (;;) {
     if (word.Cut()) reader.SkipNonBlankRun();

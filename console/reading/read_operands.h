@@ -12,8 +12,9 @@ namespace norvale {
 // Consumes blanks, line ends included, up to the next non-blank.
 void SkipBlanks(CharReader& reader);
 
-// The run of non-blanks ahead, UTF-8 encoded, case kept. All of it is read;
-// of a word longer than kWordKept bytes, the whole characters that fit in
+// The run of non-blanks from the next character on, UTF-8 encoded, case
+// kept; the caller has skipped the blanks before it. All of it is read; of a
+// word longer than kWordKept bytes, the whole characters that fit in
 // kWordKept bytes are kept.
 Word ReadWord(CharReader& reader);
 

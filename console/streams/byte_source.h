@@ -10,7 +10,6 @@ struct BlockRead {
   enum class Kind { bytes, end, error };
   Kind kind{};
   std::size_t count = 0;  // bytes placed at the start of the block, at least one
-  int error = 0;          // the system's error code, for Kind::error
 };
 
 // A byte stream that the reader takes bytes from in blocks. Read waits until

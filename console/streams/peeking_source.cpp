@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace norvale {
 
@@ -25,6 +26,11 @@ void PeekingSource::GiveBack(std::size_t unused) {
   std::array<unsigned char, 4096> scratch{};
   stream_->Take(waiting_ - std::min(unused, waiting_), scratch);
   waiting_ = 0;
+}
+
+HeapPtr<ByteSource> OpenPeekingSource(HeapPtr<PeekStrategy> peek, std::size_t block_limit) {
+  if (!peek) return nullptr;
+  return NewOnHeap<PeekingSource>(std::move(peek), block_limit);
 }
 
 }  // namespace norvale

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <span>
+#include <utility>
 
+#include "console/memory/heap_ptr.h"
 #include "console/streams/byte_source.h"
 
 namespace norvale {
@@ -38,17 +39,21 @@ class PeekStrategy {
 // gives back the rest, so the stream keeps exactly what the reading did not use.
 class PeekingSource final : public ByteSource {
  public:
-  PeekingSource(std::unique_ptr<PeekStrategy> stream, std::size_t block_limit)
+  PeekingSource(HeapPtr<PeekStrategy> stream, std::size_t block_limit)
       : stream_(std::move(stream)), block_limit_(block_limit) {}
 
   BlockRead Read(std::span<unsigned char> block) override;
   void GiveBack(std::size_t unused) override;
 
  private:
-  std::unique_ptr<PeekStrategy> stream_;
+  HeapPtr<PeekStrategy> stream_;
   std::size_t block_limit_;
   std::size_t waiting_ = 0;  // bytes of the last block still waiting in the stream
   bool one_byte_at_a_time_ = false;
 };
+
+// A stream read through peek; null where there is no peek, the stream being
+// of a kind that cannot be looked at, or where the heap cannot hold the source.
+HeapPtr<ByteSource> OpenPeekingSource(HeapPtr<PeekStrategy> peek, std::size_t block_limit);
 
 }  // namespace norvale

@@ -4,16 +4,17 @@
 // file that defines them.
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
 
+#include "console/memory/heap_ptr.h"
 #include "console/streams/byte_source.h"
 
 namespace norvale {
 
 // Standard input as the fastest source that takes no more from it than the
-// reading uses. Never null: a missing or unusable input reads as ended or failed.
-std::unique_ptr<ByteSource> OpenStandardInput();
+// reading uses. A missing input reads as an empty one, an unusable one as
+// failed; null only where the heap cannot hold the source.
+HeapPtr<ByteSource> OpenStandardInput();
 
 struct WriteResult {
   std::size_t written;  // bytes the output took

@@ -9,6 +9,10 @@ set(NORVALE_GCC_RUNTIME_COPYRIGHT /usr/share/doc/gcc-mingw-w64-base/copyright
     CACHE FILEPATH "Copyright and license file of the GCC runtime for mingw-w64")
 set(NORVALE_MINGW_RUNTIME_COPYRIGHT /usr/share/doc/mingw-w64-common/copyright
     CACHE FILEPATH "Copyright and license file of the mingw-w64 runtime")
+set(NORVALE_FAST_FLOAT_COPYRIGHT /usr/share/doc/libfast-float-dev/copyright
+    CACHE FILEPATH "Copyright and license file of fast_float")
+set(NORVALE_DRAGONBOX_COPYRIGHT /usr/share/doc/libdragonbox-dev/copyright
+    CACHE FILEPATH "Copyright and license file of Dragonbox")
 
 # The versions of what is linked in, from their headers.
 function(norvale_header_number header name out)
@@ -33,6 +37,8 @@ install(FILES ${NORVALE_COMMON_LICENSES}/GPL-3 DESTINATION licenses RENAME GPL-3
 install(FILES ${NORVALE_COMMON_LICENSES}/LGPL-3 DESTINATION licenses RENAME LGPL-3.0.txt)
 install(FILES ${NORVALE_GCC_RUNTIME_COPYRIGHT} DESTINATION licenses RENAME gcc-runtime.txt)
 install(FILES ${NORVALE_MINGW_RUNTIME_COPYRIGHT} DESTINATION licenses RENAME mingw-w64.txt)
+install(FILES ${NORVALE_FAST_FLOAT_COPYRIGHT} DESTINATION licenses RENAME fast_float.txt)
+install(FILES ${NORVALE_DRAGONBOX_COPYRIGHT} DESTINATION licenses RENAME dragonbox.txt)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME norvale)

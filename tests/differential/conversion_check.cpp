@@ -12,9 +12,9 @@
 #include <random>
 #include <string>
 
-#include "console/conversions/convert_number_token.h"
 #include "console/reading/read_operands.h"
 #include "console/scan_input.h"
+#include "tests/conversions/convert_number.h"
 #include "tests/differential/printable.h"
 #include "tests/differential/run_options.h"
 #include "tests/differential/token_generator.h"

@@ -9,17 +9,15 @@
 #include <unistd.h>
 
 #include <array>
-#include <bit>
 #include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <future>
 #include <string>
 
 #include "console/scan_input.h"
 #include "console/streams/posix/descriptor_sources.h"
 #include "tests/support/read_all.h"
-#include "tests/support/unused_bytes_cases.h"
+#include "tests/support/replaced_heap.h"
+#include "tests/support/source_checks.h"
 
 namespace norvale {
 namespace {
@@ -67,22 +65,14 @@ int Holding(Kind kind, const std::string& bytes) {
 class ByteSources : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(ByteSources, LeaveExactlyTheUnusedBytesWhereverTheBlocksEnd) {
-  for (const testing::UnusedBytesCase& c : testing::UnusedBytesCases()) {
-    for (const std::size_t block_limit : testing::kBlockLimits) {
-      SCOPED_TRACE(c.input + ", blocks of " + std::to_string(block_limit));
-      const int fd = Holding(GetParam(), c.input);
-      Word tfunction;
-      double x = -1;
-      const ScanOutcome outcome = ScanInput(tfunction, x, *OpenDescriptorSource(fd, block_limit));
-      EXPECT_EQ(tfunction.View(), c.tfunction);
-      EXPECT_EQ(outcome.count, c.x ? 2 : 1);
-      if (c.x) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(*c.x));
-      }
-      EXPECT_EQ(testing::ReadAll(fd), c.rest);
-      ::close(fd);
-    }
-  }
+  testing::ExpectOnlyTheUnusedBytesLeft(
+      [](const std::string& input, std::size_t block_limit, Word& tfunction, double& x) {
+        const int fd = Holding(GetParam(), input);
+        const ScanOutcome outcome = ScanInput(tfunction, x, *OpenDescriptorSource(fd, block_limit));
+        testing::ReadingAndRest reading{outcome, testing::ReadAll(fd)};
+        ::close(fd);
+        return reading;
+      });
 }
 
 // The file offset is set back even when the file was not read from its start.
@@ -98,6 +88,45 @@ TEST(FileSource, GoesOnFromTheOffsetItFinds) {
   ::close(fd);
 }
 
+// Where the heap has nothing to give, standard input of any kind gets no
+// source: the reading fails at once and leaves every byte where it was.
+TEST(StandardInput, ReadsAsFailedAndKeepsEveryByteWhenTheHeapRefuses) {
+  const int saved = ::dup(STDIN_FILENO);
+  testing::ExpectEveryByteKeptWhenTheHeapRefuses({Kind::file, Kind::pipe, Kind::socket}, Name,
+                                                 [&](Kind kind, double& x) {
+                                                   const int fd = Holding(kind, "cos 60");
+                                                   ::dup2(fd, STDIN_FILENO);
+                                                   Word tfunction;
+                                                   const ScanOutcome outcome = ScanInput(tfunction, x);
+                                                   ::dup2(saved, STDIN_FILENO);
+                                                   const std::string rest = testing::ReadAll(fd);
+                                                   ::close(fd);
+                                                   return testing::ReadingAndRest{outcome, rest};
+                                                 });
+  ::close(saved);
+  const testing::ReplacedHeap refusing(testing::RefuseEveryRequest);
+  const int device = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  EXPECT_EQ(OpenDescriptorSource(device), nullptr);  // one byte at a time, as a terminal
+  ::close(device);
+}
+
+// A descriptor that is not open, as standard input closed by the shell, and
+// /dev/null read as an input that ends at once; a descriptor that cannot be
+// read fails the reading.
+TEST(DescriptorSource, TellsEndOfInputFromAReadError) {
+  const int device = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int write_only = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const int closed = ::dup(device);
+  ::close(closed);
+  using Case = testing::NoOperandCase<int>;
+  testing::ExpectNoOperand({Case{"closed", closed, ScanFailure::end_of_input},
+                            Case{"/dev/null", device, ScanFailure::end_of_input},
+                            Case{"write-only", write_only, ScanFailure::read}},
+                           [](int fd) { return OpenDescriptorSource(fd); });
+  ::close(device);
+  ::close(write_only);
+}
+
 // Past 2 GiB, where a 32-bit file offset ends, a file is still read in blocks
 // and the bytes not used are still given back.
 TEST(FileSource, ReadsInBlocksBeyondTwoGibibytes) {
@@ -106,7 +135,7 @@ TEST(FileSource, ReadsInBlocksBeyondTwoGibibytes) {
   const std::string bytes = "cos 60 rest";
   ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), start), static_cast<ssize_t>(bytes.size()));
   ASSERT_EQ(::lseek(fd, start, SEEK_SET), start);
-  const std::unique_ptr<ByteSource> source = OpenDescriptorSource(fd);
+  const HeapPtr<ByteSource> source = OpenDescriptorSource(fd);
   std::array<unsigned char, 64> block{};
   const BlockRead read = source->Read(block);
   EXPECT_EQ(read.count, bytes.size());

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -292,9 +293,20 @@ TEST(Program, LeavesTheSameRestWhereverTheBlocksOfALargeInputEnd) {
   }
 }
 
-// One reading takes at most 2^30 characters, and through a pipe that is now
-// quick in every script: the input ends at the limit, and what follows stays
-// in the pipe.
+// A stream the program reads in blocks without taking more than it uses: a
+// pipe where it looks at pipes with tee, otherwise a stream socket, looked at
+// with MSG_PEEK. One byte per read, 2^30 characters would take many minutes.
+bool OpenLookAheadStream(std::array<int, 2>& ends) {
+#ifdef NORVALE_HAVE_TEE
+  return ::pipe2(ends.data(), O_CLOEXEC) == 0;
+#else
+  return ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) == 0;
+#endif
+}
+
+// One reading takes at most 2^30 characters, and through a pipe or a socket
+// that is quick in every script: the input ends at the limit, and what
+// follows stays in the stream.
 TEST(Program, ReadsUpToTheCharacterLimitAndNoFurther) {
   constexpr std::size_t kLimit = std::size_t{1} << 30;
   struct LongInput {
@@ -316,7 +328,7 @@ TEST(Program, ReadsUpToTheCharacterLimitAndNoFurther) {
     SCOPED_TRACE(input.name);
     std::array<int, 2> in{};
     std::array<int, 2> out{};
-    ASSERT_EQ(::pipe2(in.data(), O_CLOEXEC), 0);
+    ASSERT_TRUE(OpenLookAheadStream(in));
     ASSERT_EQ(::pipe2(out.data(), O_CLOEXEC), 0);
     std::thread writer([fd = in[1], &input] {
       std::string pieces;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,7 +24,7 @@ class ByteFeed final : public ByteSource {
     if (error_at && position == *error_at) {
       stopped_ = true;
       ++errors_reported;
-      return {BlockRead::Kind::error, 0, EIO};
+      return {BlockRead::Kind::error};
     }
     if (position == bytes.size()) {
       stopped_ = true;

@@ -32,4 +32,9 @@ namespace norvale::testing {
 
 long AllocationsSoFar() { return allocations.load(std::memory_order_relaxed); }
 
+void* CountHeapRequest(std::size_t bytes) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(bytes);  // NOLINT(cppcoreguidelines-no-malloc): what the program's heap gives
+}
+
 }  // namespace norvale::testing

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -43,7 +42,7 @@ class FakePeek final : public PeekStrategy {
 
   Peek Look(std::span<unsigned char> block) override {
     const bool refused = static_cast<std::size_t>(stream_.looks++) >= behaviour_.refuses_from;
-    if (refused && !behaviour_.takes_first_byte) return {{BlockRead::Kind::error, 0, EINVAL}, 0, true};
+    if (refused && !behaviour_.takes_first_byte) return {{BlockRead::Kind::error}, 0, true};
     std::size_t taken = 0;
     if (behaviour_.takes_first_byte) {
       const BlockRead first = ReadOneByte(block);
@@ -80,7 +79,7 @@ class FakePeek final : public PeekStrategy {
     const bool error = behaviour_.error_at && stream_.consumed == *behaviour_.error_at;
     if (!error && stream_.consumed < stream_.bytes.size()) return std::nullopt;
     stream_.stopped = true;
-    return error ? BlockRead{BlockRead::Kind::error, 0, EIO} : BlockRead{BlockRead::Kind::end};
+    return BlockRead{error ? BlockRead::Kind::error : BlockRead::Kind::end};
   }
 
   // Bytes waiting ahead of the next one, up to the error.

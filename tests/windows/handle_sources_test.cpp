@@ -6,10 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <future>
 #include <optional>
 #include <string>
@@ -17,7 +14,8 @@
 
 #include "console/scan_input.h"
 #include "console/streams/windows/handle_sources.h"
-#include "tests/support/unused_bytes_cases.h"
+#include "tests/support/replaced_heap.h"
+#include "tests/support/source_checks.h"
 #include "tests/support/windows/handles.h"
 
 namespace norvale {
@@ -60,22 +58,14 @@ HANDLE Holding(Kind kind, const std::string& bytes) {
 class HandleSources : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(HandleSources, LeaveExactlyTheUnusedBytesWhereverTheBlocksEnd) {
-  for (const testing::UnusedBytesCase& c : testing::UnusedBytesCases()) {
-    for (const std::size_t block_limit : testing::kBlockLimits) {
-      SCOPED_TRACE(c.input + ", blocks of " + std::to_string(block_limit));
-      const HANDLE handle = Holding(GetParam(), c.input);
-      Word tfunction;
-      double x = -1;
-      const ScanOutcome outcome = ScanInput(tfunction, x, *OpenHandleSource(handle, block_limit));
-      EXPECT_EQ(tfunction.View(), c.tfunction);
-      EXPECT_EQ(outcome.count, c.x ? 2 : 1);
-      if (c.x) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(*c.x));
-      }
-      EXPECT_EQ(testing::ReadAll(handle), c.rest);
-      ::CloseHandle(handle);
-    }
-  }
+  testing::ExpectOnlyTheUnusedBytesLeft(
+      [](const std::string& input, std::size_t block_limit, Word& tfunction, double& x) {
+        const HANDLE handle = Holding(GetParam(), input);
+        const ScanOutcome outcome = ScanInput(tfunction, x, *OpenHandleSource(handle, block_limit));
+        testing::ReadingAndRest reading{outcome, testing::ReadAll(handle)};
+        ::CloseHandle(handle);
+        return reading;
+      });
 }
 
 // With the writer still there, the reading waits for the byte after the
@@ -108,6 +98,29 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HandleSources, ::testing::Values(Kind::file, Kin
                          kNamed);
 INSTANTIATE_TEST_SUITE_P(Kinds, PipeHandles, ::testing::Values(Kind::pipe, Kind::message_pipe), kNamed);
 
+// Where the heap has nothing to give, standard input of any kind gets no
+// source: the reading fails at once and leaves every byte where it was.
+TEST(StandardInput, ReadsAsFailedAndKeepsEveryByteWhenTheHeapRefuses) {
+  const HANDLE saved = ::GetStdHandle(STD_INPUT_HANDLE);
+  testing::ExpectEveryByteKeptWhenTheHeapRefuses({Kind::file, Kind::pipe, Kind::message_pipe}, Name,
+                                                 [&](Kind kind, double& x) {
+                                                   const HANDLE handle = Holding(kind, "cos 60");
+                                                   ::SetStdHandle(STD_INPUT_HANDLE, handle);
+                                                   Word tfunction;
+                                                   const ScanOutcome outcome = ScanInput(tfunction, x);
+                                                   ::SetStdHandle(STD_INPUT_HANDLE, saved);
+                                                   const std::string rest = testing::ReadAll(handle);
+                                                   ::CloseHandle(handle);
+                                                   return testing::ReadingAndRest{outcome, rest};
+                                                 });
+  const testing::ReplacedHeap refusing(testing::RefuseEveryRequest);
+  const HANDLE nul = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+  EXPECT_EQ(OpenHandleSource(nul), nullptr);  // one byte at a time
+  EXPECT_EQ(OpenHandleSource(nullptr), nullptr);
+  ::CloseHandle(nul);
+}
+
 // The file pointer is set back even when the file was not read from its start.
 TEST(FileSource, GoesOnFromThePointerItFinds) {
   const HANDLE file = testing::TemporaryFile("skipped cos 60 rest");
@@ -129,21 +142,12 @@ TEST(HandleSource, TellsEndOfInputFromAReadError) {
   const HANDLE nul = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                    OPEN_EXISTING, 0, nullptr);
   const HANDLE write_only = testing::TemporaryFile("cos 60", GENERIC_WRITE);
-  struct Case {
-    const char* what;
-    HANDLE handle;
-    ScanFailure failure;
-  };
-  for (const Case& c : {Case{"no handle", nullptr, ScanFailure::end_of_input},
-                        Case{"invalid handle", INVALID_HANDLE_VALUE, ScanFailure::end_of_input},
-                        Case{"NUL", nul, ScanFailure::end_of_input},
-                        Case{"write-only file", write_only, ScanFailure::read}}) {
-    Word tfunction;
-    double x = 0;
-    const ScanOutcome outcome = ScanInput(tfunction, x, *OpenHandleSource(c.handle));
-    EXPECT_EQ(outcome.count, 0) << c.what;
-    EXPECT_EQ(outcome.failure, c.failure) << c.what;
-  }
+  using Case = testing::NoOperandCase<HANDLE>;
+  testing::ExpectNoOperand(
+      {Case{"no handle", nullptr, ScanFailure::end_of_input},
+       Case{"invalid handle", INVALID_HANDLE_VALUE, ScanFailure::end_of_input},
+       Case{"NUL", nul, ScanFailure::end_of_input}, Case{"write-only file", write_only, ScanFailure::read}},
+      [](HANDLE handle) { return OpenHandleSource(handle); });
   ::CloseHandle(nul);
   ::CloseHandle(write_only);
 }

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "console/streams/posix/descriptor_sources.h"
 #include "console/streams/posix/wait_to_retry.h"
@@ -21,7 +20,7 @@ ssize_t ReadWaiting(int fd, std::span<unsigned char> into) {
 BlockRead AnswerOf(ssize_t result) {
   if (result > 0) return {BlockRead::Kind::bytes, static_cast<std::size_t>(result)};
   if (result == 0) return {BlockRead::Kind::end};
-  return {BlockRead::Kind::error, 0, errno};
+  return {BlockRead::Kind::error};
 }
 
 BlockRead ReadOneByte(int fd, std::span<unsigned char> block) {

@@ -28,9 +28,9 @@ class FileSource final : public ByteSource {
 
 }  // namespace
 
-std::unique_ptr<ByteSource> OpenFileSource(int fd, std::size_t block_limit) {
+HeapPtr<ByteSource> OpenFileSource(int fd, std::size_t block_limit) {
   if (::lseek(fd, 0, SEEK_CUR) < 0) return nullptr;  // the offset could not be set back
-  return std::make_unique<FileSource>(fd, block_limit);
+  return NewOnHeap<FileSource>(fd, block_limit);
 }
 
 }  // namespace norvale

@@ -1,19 +1,20 @@
 #include <sys/stat.h>
 
+#include <cerrno>
+
+#include "console/streams/no_input.h"
 #include "console/streams/posix/descriptor_sources.h"
 
 namespace norvale {
 
-std::unique_ptr<ByteSource> OpenDescriptorSource(int fd, std::size_t block_limit) {
+HeapPtr<ByteSource> OpenDescriptorSource(int fd, std::size_t block_limit) {
   struct stat status {};
-  if (::fstat(fd, &status) != 0) return OpenSingleByteSource(fd);
-  std::unique_ptr<ByteSource> file;
-  std::unique_ptr<PeekStrategy> peek;
-  if (S_ISREG(status.st_mode)) file = OpenFileSource(fd, block_limit);
-  if (S_ISFIFO(status.st_mode)) peek = OpenPipePeek(fd);
-  if (S_ISSOCK(status.st_mode)) peek = OpenSocketPeek(fd);
-  if (file) return file;
-  if (peek) return std::make_unique<PeekingSource>(std::move(peek), block_limit);
+  if (::fstat(fd, &status) != 0) return errno == EBADF ? OpenNoInput() : OpenSingleByteSource(fd);
+  HeapPtr<ByteSource> source;
+  if (S_ISREG(status.st_mode)) source = OpenFileSource(fd, block_limit);
+  if (S_ISFIFO(status.st_mode)) source = OpenPeekingSource(OpenPipePeek(fd), block_limit);
+  if (S_ISSOCK(status.st_mode)) source = OpenPeekingSource(OpenSocketPeek(fd), block_limit);
+  if (source) return source;
   return OpenSingleByteSource(fd);
 }
 

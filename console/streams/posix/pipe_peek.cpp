@@ -77,13 +77,18 @@ class PipePeek final : public PeekStrategy {
 
 }  // namespace
 
-std::unique_ptr<PeekStrategy> OpenPipePeek(int fd) {
+HeapPtr<PeekStrategy> OpenPipePeek(int fd) {
   std::array<int, 2> copy{};
   if (::pipe2(copy.data(), O_CLOEXEC) != 0) return nullptr;
-  return std::make_unique<PipePeek>(fd, copy[0], copy[1]);
+  HeapPtr<PeekStrategy> peek = NewOnHeap<PipePeek>(fd, copy[0], copy[1]);
+  if (!peek) {  // no peek owns the private pipe
+    ::close(copy[0]);
+    ::close(copy[1]);
+  }
+  return peek;
 }
 #else
-std::unique_ptr<PeekStrategy> OpenPipePeek(int /*fd*/) { return nullptr; }
+HeapPtr<PeekStrategy> OpenPipePeek(int /*fd*/) { return nullptr; }
 #endif
 
 }  // namespace norvale

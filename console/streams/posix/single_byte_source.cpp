@@ -17,6 +17,6 @@ class SingleByteSource final : public ByteSource {
 
 }  // namespace
 
-std::unique_ptr<ByteSource> OpenSingleByteSource(int fd) { return std::make_unique<SingleByteSource>(fd); }
+HeapPtr<ByteSource> OpenSingleByteSource(int fd) { return NewOnHeap<SingleByteSource>(fd); }
 
 }  // namespace norvale

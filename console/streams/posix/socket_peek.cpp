@@ -59,9 +59,9 @@ bool PeekShowsWhatReadTakes(int fd) {
 
 }  // namespace
 
-std::unique_ptr<PeekStrategy> OpenSocketPeek(int fd) {
+HeapPtr<PeekStrategy> OpenSocketPeek(int fd) {
   if (!PeekShowsWhatReadTakes(fd)) return nullptr;
-  return std::make_unique<SocketPeek>(fd);
+  return NewOnHeap<SocketPeek>(fd);
 }
 
 }  // namespace norvale

@@ -11,7 +11,7 @@
 
 namespace norvale {
 
-std::unique_ptr<ByteSource> OpenStandardInput() { return OpenDescriptorSource(STDIN_FILENO); }
+HeapPtr<ByteSource> OpenStandardInput() { return OpenDescriptorSource(STDIN_FILENO); }
 
 WriteResult WriteStandardOutput(std::string_view bytes) {
   // A reader that went away is an ordinary write error, not the end of the

@@ -22,7 +22,6 @@ bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 struct Unit {
   BlockRead::Kind kind;  // bytes for a unit
   char16_t value = 0;
-  int error = 0;
 };
 
 class ConsoleSource final : public ByteSource {
@@ -51,7 +50,7 @@ class ConsoleSource final : public ByteSource {
     wchar_t unit = 0;
     DWORD got = 0;
     if (::ReadConsoleW(console_, &unit, 1, &got, nullptr) == FALSE) {
-      return {BlockRead::Kind::error, 0, static_cast<int>(::GetLastError())};
+      return {BlockRead::Kind::error};
     }
     if (got == 0) return {BlockRead::Kind::end};
     return {BlockRead::Kind::bytes, static_cast<char16_t>(unit)};
@@ -65,7 +64,7 @@ class ConsoleSource final : public ByteSource {
     const Unit unit = ReadUnit();
     if (unit.kind != BlockRead::Kind::bytes || (unit.value == kEndOfFileKey && at_line_start_)) {
       ended_ = unit.kind != BlockRead::Kind::error;
-      return {unit.kind == BlockRead::Kind::error ? unit.kind : BlockRead::Kind::end, 0, unit.error};
+      return {unit.kind == BlockRead::Kind::error ? unit.kind : BlockRead::Kind::end};
     }
     at_line_start_ = unit.value == u'\n';
     char32_t character = unit.value;
@@ -95,10 +94,10 @@ class ConsoleSource final : public ByteSource {
 
 }  // namespace
 
-std::unique_ptr<ByteSource> OpenConsoleSource(HANDLE console) {
+HeapPtr<ByteSource> OpenConsoleSource(HANDLE console) {
   DWORD mode = 0;
   if (::GetConsoleMode(console, &mode) == FALSE) return nullptr;
-  return std::make_unique<ConsoleSource>(console);
+  return NewOnHeap<ConsoleSource>(console);
 }
 
 }  // namespace norvale

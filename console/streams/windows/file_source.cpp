@@ -32,9 +32,9 @@ class FileSource final : public ByteSource {
 
 }  // namespace
 
-std::unique_ptr<ByteSource> OpenFileSource(HANDLE file, std::size_t block_limit) {
+HeapPtr<ByteSource> OpenFileSource(HANDLE file, std::size_t block_limit) {
   if (!MoveFilePointer(file, 0)) return nullptr;  // the pointer could not be set back
-  return std::make_unique<FileSource>(file, block_limit);
+  return NewOnHeap<FileSource>(file, block_limit);
 }
 
 }  // namespace norvale

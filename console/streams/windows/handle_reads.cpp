@@ -13,7 +13,7 @@ BlockRead ReadHandle(HANDLE handle, std::span<unsigned char> into) {
   const DWORD error = read ? ERROR_SUCCESS : ::GetLastError();
   if ((read || error == ERROR_MORE_DATA) && got > 0) return {BlockRead::Kind::bytes, got};
   if (read || error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return {BlockRead::Kind::end};
-  return {BlockRead::Kind::error, 0, static_cast<int>(error)};
+  return {BlockRead::Kind::error};
 }
 
 BlockRead ReadOneByte(HANDLE handle, std::span<unsigned char> block) {

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 
+#include "console/memory/heap_ptr.h"
 #include "console/streams/byte_source.h"
 #include "console/streams/peeking_source.h"
 
@@ -15,16 +15,17 @@ namespace norvale {
 // The fastest source a handle allows without taking from it more than the
 // reading uses, chosen by GetFileType: blocks from a disk file, a look at a
 // pipe without consuming it, UTF-16 from a console turned into UTF-8,
-// otherwise one byte per ReadFile. No handle at all reads as ended. No block
-// is larger than block_limit.
-std::unique_ptr<ByteSource> OpenHandleSource(HANDLE handle, std::size_t block_limit = SIZE_MAX);
+// otherwise one byte per ReadFile. No handle at all reads as an empty input
+// (OpenNoInput). No block is larger than block_limit. Null only where the
+// heap cannot hold the source.
+HeapPtr<ByteSource> OpenHandleSource(HANDLE handle, std::size_t block_limit = SIZE_MAX);
 
 // The kinds OpenHandleSource chooses from. Each returns nullptr where the
-// handle does not allow that kind.
-std::unique_ptr<ByteSource> OpenFileSource(HANDLE file, std::size_t block_limit);
-std::unique_ptr<PeekStrategy> OpenPipePeek(HANDLE pipe);
-std::unique_ptr<ByteSource> OpenConsoleSource(HANDLE console);
-std::unique_ptr<ByteSource> OpenSingleByteSource(HANDLE handle);
+// handle does not allow that kind, or the heap cannot hold it.
+HeapPtr<ByteSource> OpenFileSource(HANDLE file, std::size_t block_limit);
+HeapPtr<PeekStrategy> OpenPipePeek(HANDLE pipe);
+HeapPtr<ByteSource> OpenConsoleSource(HANDLE console);
+HeapPtr<ByteSource> OpenSingleByteSource(HANDLE handle);
 
 // ReadFile into as much of into as it gives. The end of a file or of a pipe
 // is the end; a message-mode pipe's ERROR_MORE_DATA is bytes, not an error.

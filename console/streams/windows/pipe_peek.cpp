@@ -38,6 +38,6 @@ class PipePeek final : public PeekStrategy {
 
 }  // namespace
 
-std::unique_ptr<PeekStrategy> OpenPipePeek(HANDLE pipe) { return std::make_unique<PipePeek>(pipe); }
+HeapPtr<PeekStrategy> OpenPipePeek(HANDLE pipe) { return NewOnHeap<PipePeek>(pipe); }
 
 }  // namespace norvale

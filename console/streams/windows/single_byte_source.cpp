@@ -17,8 +17,6 @@ class SingleByteSource final : public ByteSource {
 
 }  // namespace
 
-std::unique_ptr<ByteSource> OpenSingleByteSource(HANDLE handle) {
-  return std::make_unique<SingleByteSource>(handle);
-}
+HeapPtr<ByteSource> OpenSingleByteSource(HANDLE handle) { return NewOnHeap<SingleByteSource>(handle); }
 
 }  // namespace norvale

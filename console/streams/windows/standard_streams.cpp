@@ -7,7 +7,7 @@
 
 namespace norvale {
 
-std::unique_ptr<ByteSource> OpenStandardInput() { return OpenHandleSource(::GetStdHandle(STD_INPUT_HANDLE)); }
+HeapPtr<ByteSource> OpenStandardInput() { return OpenHandleSource(::GetStdHandle(STD_INPUT_HANDLE)); }
 
 WriteResult WriteStandardOutput(std::string_view bytes) {
   return WriteWhole(::GetStdHandle(STD_OUTPUT_HANDLE), bytes);

@@ -1,5 +1,8 @@
 #include "console/text/runs/implementation/implementation.h"
 
+#include <array>
+#include <atomic>
+
 #ifdef NORVALE_RUNS_AVX2
 #include "console/text/runs/implementation/processor_has_avx2.h"
 #endif
@@ -31,23 +34,38 @@ const Implementation& Fastest() {
   return Baseline();
 }
 
+// Every implementation the build has, slowest first.
+constexpr std::array kBuilt = {
+    &portable::kImplementation,
+#ifdef NORVALE_RUNS_SSE2
+    &sse2::kImplementation,
+#endif
+#ifdef NORVALE_RUNS_AVX2
+    &avx2::kImplementation,
+#endif
+};
+
 }  // namespace
 
 const Implementation& ImplementationFor(std::size_t size) {
   if (size < kLongText) return Baseline();
-  static const Implementation& fastest = Fastest();
-  return fastest;
+  // A plain cache, not a guarded static, whose runtime would bring the
+  // exception runtime with it: asking twice is harmless.
+  static std::atomic<const Implementation*> fastest{nullptr};
+  const Implementation* known = fastest.load(std::memory_order_relaxed);
+  if (known == nullptr) {
+    known = &Fastest();
+    fastest.store(known, std::memory_order_relaxed);
+  }
+  return *known;
 }
 
-std::vector<const Implementation*> AvailableImplementations() {
-  std::vector<const Implementation*> all = {&portable::kImplementation};
-#ifdef NORVALE_RUNS_SSE2
-  all.push_back(&sse2::kImplementation);
-#endif
+std::span<const Implementation* const> AvailableImplementations() {
+  const std::span<const Implementation* const> built = kBuilt;
 #ifdef NORVALE_RUNS_AVX2
-  if (ProcessorHasAvx2()) all.push_back(&avx2::kImplementation);
+  if (!ProcessorHasAvx2()) return built.first(built.size() - 1);  // AVX2 comes last
 #endif
-  return all;
+  return built;
 }
 
 }  // namespace norvale::runs

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <span>
 
 #include "console/text/runs/byte_ranges.h"
 #include "console/text/runs/character_runs.h"
@@ -44,8 +44,8 @@ extern const Implementation kImplementation;
 // The implementation for a text of size bytes. The one place that chooses.
 const Implementation& ImplementationFor(std::size_t size);
 
-// Every implementation the build has and the processor runs, so that the
-// tests and benchmarks hold each to the same rules.
-std::vector<const Implementation*> AvailableImplementations();
+// Every implementation the build has and the processor runs, slowest first,
+// so that the tests and benchmarks hold each to the same rules.
+std::span<const Implementation* const> AvailableImplementations();
 
 }  // namespace norvale::runs

@@ -1,8 +1,10 @@
 // The floor for one question under the rule that the exact cores come from
 // libraries: the static C program of startup_baseline.c, with the number read
-// by std::from_chars, the cosine taken by MPFR and the value written by
-// std::to_chars, as norvale does. What it costs beyond the C program is
+// by fast_float, the cosine taken by MPFR and the value's shortest digits
+// found by Dragonbox, as norvale does. What it costs beyond the C program is
 // what those libraries bring; what norvale costs beyond it is norvale's own.
+#include <dragonbox/dragonbox.h>
+#include <fast_float/fast_float.h>
 #include <mpfr.h>
 #include <unistd.h>
 
@@ -40,16 +42,33 @@ int main() {
   std::size_t count = 0;
   while (count < input.size() && read(0, &input[count], 1) == 1) ++count;
   double degrees = 60;
-  if (count > 4) std::from_chars(input.data() + 4, input.data() + count, degrees);
+  if (count > 4) fast_float::from_chars(input.data() + 4, input.data() + count, degrees);
   Put("The angle degree to which you want to obtain cosinus is: 60\n");
   Put("The angle radian to which you want to obtain cosinus is: 1.0471975511965976\n");
   Put("The cos value is:\n");
-  std::array<char, 32> value{};
-  char* end =
-      std::to_chars(value.data(), value.data() + value.size() - 1, Cosine(degrees * 0.017453292519943295))
-          .ptr;
-  *end++ = '\n';
-  Put(value.data(), static_cast<std::size_t>(end - value.data()));
+  // The digits and the exponent, laid out plainly as norvale lays out a
+  // cosine (the floor asks no other kind of value).
+  const auto decimal = jkj::dragonbox::to_decimal(Cosine(degrees * 0.017453292519943295));
+  std::array<char, 20> digits{};
+  const char* digits_end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), decimal.significand).ptr;
+  const auto digit_count = static_cast<int>(digits_end - digits.data());
+  const int point = digit_count + decimal.exponent;  // digits in front of the point
+  std::array<char, 48> line{};
+  std::size_t size = 0;
+  if (decimal.is_negative) line[size++] = '-';
+  if (point <= 0) {
+    line[size++] = '0';
+    line[size++] = '.';
+    for (int i = point; i < 0; ++i) line[size++] = '0';
+  }
+  for (int i = 0; i < digit_count; ++i) {
+    if (i == point && point > 0) line[size++] = '.';
+    line[size++] = digits[static_cast<std::size_t>(i)];
+  }
+  for (int i = digit_count; i < point; ++i) line[size++] = '0';
+  line[size++] = '\n';
+  Put(line.data(), size);
   Put("Your calculation is completed. Thanks for using my services! Zelvaro\n");
   return 0;
 }

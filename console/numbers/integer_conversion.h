@@ -7,11 +7,9 @@
 
 namespace norvale {
 
-// An optional sign and decimal digits, nothing else, within the signed 64-bit range.
-Converted<std::int64_t> ConvertInteger(std::string_view text);
-
-// ConvertInteger over a text that arrives in pieces, in bounded memory: leading
-// zeros may be as many as they like.
+// An optional sign and decimal digits, nothing else, within the signed 64-bit
+// range, from a text that arrives in pieces, in bounded memory: leading zeros
+// may be as many as they like.
 class IntegerConversion {
  public:
   void Take(std::string_view piece);

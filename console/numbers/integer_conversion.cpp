@@ -1,14 +1,8 @@
-#include "console/numbers/convert_integer.h"
+#include "console/numbers/integer_conversion.h"
 
 #include "console/text/runs/byte_ranges.h"
 
 namespace norvale {
-
-Converted<std::int64_t> ConvertInteger(std::string_view text) {
-  IntegerConversion conversion;
-  conversion.Take(text);
-  return conversion.Finish();
-}
 
 void IntegerConversion::Take(std::string_view piece) {
   while (!piece.empty() && !malformed_) {

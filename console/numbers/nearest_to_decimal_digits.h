@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "console/numbers/significant_digits.h"
+
+namespace norvale {
+
+// The double nearest to 0.d1d2d3... x 10^scale for decimal digits, ties to
+// the even significand; infinity beyond the largest double. The scale lies
+// within a few hundred of zero.
+double NearestToDecimalDigits(const SignificantDigits& digits, std::int64_t scale);
+
+}  // namespace norvale

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Fails when a program holds or refers to the C++ exception runtime.
+
+A program built without exceptions still carries that runtime when anything
+it links can throw (operator new, a container's growth, a guarded static, a
+string_view's substr): __cxa_allocate_exception, __cxa_throw, and
+libstdc++'s emergency pool for exceptions, allocated at start-up. A
+statically linked program holds what it uses, so its symbol table shows each
+of them, defined or referred to; a stripped one has none, and its link map
+is read instead, where any of them is named once the link pulled it in.
+
+Usage: no_exception_runtime.py --nm NM PROGRAM
+       no_exception_runtime.py --map MAP
+"""
+import argparse
+import re
+import subprocess
+import sys
+
+# The runtime's entry points (with the leading underscore of a target whose
+# C names take one), and the emergency pool: the pool object itself (GCC 12)
+# and the function that frees it at exit (GCC 13 on).
+RUNTIME = re.compile(r"(?<!\w)_?(?:__cxa_throw|__cxa_allocate_exception|_ZN9__gnu_cxx9__freeresEv)(?!\w)"
+                     r"|emergency_pool")
+
+
+def symbol_names(nm, program):
+    listing = subprocess.run([nm, program], check=True, capture_output=True, text=True).stdout
+    return [line.split()[-1] for line in listing.splitlines() if line.strip()]
+
+
+def map_lines(path):
+    with open(path, encoding="utf-8", errors="replace") as lines:
+        return [line.strip() for line in lines]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--nm")
+    parser.add_argument("--map")
+    parser.add_argument("program", nargs="?")
+    options = parser.parse_args()
+    if options.map:
+        subject, entries = options.map, map_lines(options.map)
+    else:
+        subject, entries = options.program, symbol_names(options.nm, options.program)
+    if not entries:
+        print(f"{subject} names no symbol: nothing to check")
+        return 1
+    found = sorted({entry for entry in entries if RUNTIME.search(entry)})
+    for entry in found:
+        print(f"{subject}: {entry}")
+    if found:
+        print(f"the exception runtime is linked: {len(found)} entries name it")
+        return 1
+    print(f"{subject}: none of its {len(entries)} entries names the exception runtime")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
