@@ -16,8 +16,9 @@ namespace norvale {
 
 // The blocks asked of the stream start small, for the short input of most
 // runs, and double up to kReadBlock whenever the stream fills one and the
-// heap has room for the larger block.
-inline constexpr std::size_t kFirstBlock = std::size_t{1} << 12;
+// heap has room for the larger block. The first lives on the stack: at 1 KiB
+// a question touches one stack page fewer than at 4 KiB (docs/performance.md).
+inline constexpr std::size_t kFirstBlock = std::size_t{1} << 10;
 inline constexpr std::size_t kReadBlock = std::size_t{1} << 17;
 
 struct CharRead {
