@@ -16,7 +16,8 @@ namespace {
 // on two-byte text pays for the asking only on a text of some kilobytes
 // (bench/large_inputs.sh with the build of the preset release-without-avx2
 // to compare, and bench/startup.sh for the short question). The reader's
-// blocks are 4, 8, 16 KiB and on: the third block of a long input takes AVX2.
+// blocks are 1, 2, 4, 8, 16 KiB and on: the fifth block of a long input
+// takes AVX2.
 constexpr std::size_t kLongText = std::size_t{16} << 10;
 
 const Implementation& Baseline() {
