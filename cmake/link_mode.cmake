@@ -1,8 +1,10 @@
 # How the program is linked, decided by what the toolchain can link, never by
 # the name of the target: statically (as a static position-independent
-# executable when hardened) where a test link of MPFR succeeds, otherwise
-# dynamically (position-independent when hardened). A linker warning counts as
-# a failed link: an ignored option or text relocations are no success.
+# executable when hardened where the toolchain links those) where a test
+# link of MPFR succeeds, otherwise dynamically (position-independent when
+# hardened). A linker warning counts as a failed link, and so does an option
+# the compiler driver says it ignored: an ignored option or text relocations
+# are no success.
 #
 # Sets MPFR_LIBRARY and GMP_LIBRARY for every target, NORVALE_LINK_OPTIONS for
 # the program, NORVALE_LINK_MODE (static-pie, static or dynamic), and
@@ -27,7 +29,7 @@ int main() {
   const int result = mpfr_get_d(x, MPFR_RNDN) > 0.5;
   mpfr_clear(x);
   return result;
-}]] ${result})
+}]] ${result} FAIL_REGEX "argument unused")
 endfunction()
 
 find_library(MPFR_STATIC_LIBRARY NAMES libmpfr.a)
@@ -43,7 +45,7 @@ if(WIN32)
   endif()
   set(NORVALE_LINK_MODE static)
 elseif(NORVALE_STATIC AND MPFR_STATIC_LIBRARY AND GMP_STATIC_LIBRARY)
-  if(NORVALE_HARDENED)
+  if(NORVALE_PIE)
     norvale_check_mpfr_link(NORVALE_LINKS_STATIC_PIE -fPIE -static-pie "${static_libraries}")
     if(NORVALE_LINKS_STATIC_PIE)
       set(NORVALE_LINK_MODE static-pie)
@@ -63,7 +65,7 @@ if(NORVALE_LINK_MODE STREQUAL "dynamic")
   find_library(GMP_SHARED_LIBRARY NAMES gmp REQUIRED)
   set(MPFR_LIBRARY ${MPFR_SHARED_LIBRARY})
   set(GMP_LIBRARY ${GMP_SHARED_LIBRARY})
-  if(NORVALE_HARDENED)
+  if(NORVALE_PIE)
     set(NORVALE_LINK_OPTIONS -pie)
   endif()
 else()
@@ -82,7 +84,9 @@ set(how ${NORVALE_LINK_MODE})
 if(NORVALE_LINK_MODE STREQUAL "dynamic" AND NORVALE_LIBRARIES_LINKED_IN)
   string(APPEND how " with GMP and MPFR linked in")
 endif()
-if(NORVALE_HARDENED)
+if(NORVALE_PROTECTIONS)
   string(APPEND how ", hardened")
+elseif(NORVALE_HARDENED)
+  string(APPEND how ", with none of the protections, which this toolchain does not take")
 endif()
 message(STATUS "norvale: the program is linked ${how}")

@@ -4,7 +4,9 @@
 # Included once the targets norvale_core and norvale exist: the one place
 # that picks a platform's files.
 #
-# Sets NORVALE_PACKAGING, the file that describes the platform's package.
+# Sets NORVALE_PACKAGING, the file that describes the platform's package
+# (a .deb, the Windows ZIP, or for WASI the web page), and
+# NORVALE_PROGRAM_STRIPPED: the program keeps no symbols.
 if(WIN32)
   target_sources(norvale_core PRIVATE
     console/streams/windows/console_source.cpp
@@ -21,6 +23,7 @@ if(WIN32)
   configure_file(packaging/windows/version.rc.in version.rc @ONLY)
   target_sources(norvale PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
   target_link_options(norvale PRIVATE -s)
+  set(NORVALE_PROGRAM_STRIPPED ON)
   set(NORVALE_PACKAGING packaging/windows/windows.cmake)
 else()
   target_sources(norvale_core PRIVATE
@@ -61,6 +64,7 @@ int main() { return std::make_unique<std::atomic<int>>(0)->load() + static_cast<
 ]] NORVALE_BUILDS_WITH_POSIX_DECLARATIONS_ONLY)
     unset(CMAKE_REQUIRED_DEFINITIONS)
     if(NORVALE_BUILDS_WITH_POSIX_DECLARATIONS_ONLY)
+      set(declarations_seen ${posix_declarations_only})
       foreach(target norvale_core norvale)
         target_compile_options(${target} PRIVATE ${posix_declarations_only})
       endforeach()
@@ -71,6 +75,48 @@ int main() { return std::make_unique<std::atomic<int>>(0)->load() + static_cast<
   if(NORVALE_HAVE_TEE)
     target_compile_definitions(norvale_core PRIVATE NORVALE_HAVE_TEE)
   endif()
+  # What not every POSIX-like system has: SIGPIPE, without which a write to a
+  # reader that left simply fails, and a stream socket looked at with
+  # MSG_PEEK, without which a socket is read one byte at a time. WASI has
+  # neither. Tried with the declarations the program's sources see.
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_DEFINITIONS ${declarations_seen})
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles([[
+#include <csignal>
+int main() { return std::signal(SIGPIPE, SIG_IGN) == SIG_ERR; }
+]] NORVALE_HAVE_SIGPIPE)
+  check_cxx_source_compiles([[
+#include <sys/socket.h>
+int main() {
+  char byte = 0;
+  int value = 0;
+  socklen_t size = sizeof value;
+  return ::getsockopt(0, SOL_SOCKET, SO_TYPE, &value, &size) + ::getsockopt(0, SOL_SOCKET, SO_RCVLOWAT, &value, &size) +
+         (value == SOCK_STREAM) + static_cast<int>(::recv(0, &byte, 1, MSG_PEEK));
+}
+]] NORVALE_HAVE_SOCKET_PEEK)
+  unset(CMAKE_REQUIRED_DEFINITIONS)
+  unset(CMAKE_REQUIRED_QUIET)
+  if(NORVALE_HAVE_SIGPIPE)
+    target_compile_definitions(norvale_core PRIVATE NORVALE_HAVE_SIGPIPE)
+  else()
+    message(STATUS "norvale: no SIGPIPE here to ignore")
+  endif()
+  if(NORVALE_HAVE_SOCKET_PEEK)
+    target_compile_definitions(norvale_core PRIVATE NORVALE_HAVE_SOCKET_PEEK)
+  else()
+    message(STATUS "norvale: no socket to look at here: a socket is read one byte at a time")
+  endif()
   target_link_options(norvale PRIVATE ${NORVALE_LINK_OPTIONS})
-  set(NORVALE_PACKAGING packaging/debian/debian.cmake)
+  if(WASI)
+    # A module that a web page downloads: without the names of its
+    # functions, which only a debugger reads.
+    target_link_options(norvale PRIVATE -Wl,--strip-all)
+    set(NORVALE_PROGRAM_STRIPPED ON)
+    set(NORVALE_PACKAGING packaging/web/web.cmake)
+  else()
+    set(NORVALE_PROGRAM_STRIPPED OFF)
+    set(NORVALE_PACKAGING packaging/debian/debian.cmake)
+  endif()
 endif()

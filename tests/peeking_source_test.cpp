@@ -103,8 +103,9 @@ TEST(PeekingSource, ReadsAsOneByteAtATimeDoesWhereverBlocksAndPiecesEnd) {
     const Scanned expected = OneByteAtATime(input, std::nullopt);
     for (const NamedBehaviour& named : kBehaviours) {
       for (const std::size_t piece :
-           {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, SIZE_MAX}) {
-        for (const std::size_t block_limit : {std::size_t{1}, std::size_t{2}, std::size_t{4}, SIZE_MAX}) {
+           {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, std::size_t{SIZE_MAX}}) {
+        for (const std::size_t block_limit :
+             {std::size_t{1}, std::size_t{2}, std::size_t{4}, std::size_t{SIZE_MAX}}) {
           SCOPED_TRACE(input + ", " + named.name + ", pieces of " + std::to_string(piece) + ", blocks of " +
                        std::to_string(block_limit));
           FakeStream stream;

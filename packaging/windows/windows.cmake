@@ -15,17 +15,7 @@ set(NORVALE_DRAGONBOX_COPYRIGHT /usr/share/doc/libdragonbox-dev/copyright
     CACHE FILEPATH "Copyright and license file of Dragonbox")
 
 # The versions of what is linked in, from their headers.
-function(norvale_header_number header name out)
-  file(STRINGS ${header} line REGEX "#define ${name} +[0-9]+")
-  string(REGEX MATCH "[0-9]+$" number "${line}")
-  set(${out} ${number} PARENT_SCOPE)
-endfunction()
-norvale_header_number(${MPFR_INCLUDE_DIR}/gmp.h __GNU_MP_VERSION gmp_major)
-norvale_header_number(${MPFR_INCLUDE_DIR}/gmp.h __GNU_MP_VERSION_MINOR gmp_minor)
-norvale_header_number(${MPFR_INCLUDE_DIR}/gmp.h __GNU_MP_VERSION_PATCHLEVEL gmp_patch)
-set(NORVALE_GMP_VERSION ${gmp_major}.${gmp_minor}.${gmp_patch})
-file(STRINGS ${MPFR_INCLUDE_DIR}/mpfr.h mpfr_line REGEX "#define MPFR_VERSION_STRING")
-string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" NORVALE_MPFR_VERSION "${mpfr_line}")
+include(${PROJECT_SOURCE_DIR}/cmake/library_versions.cmake)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt zip/README.txt @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/third-party-notices.txt.in zip/THIRD-PARTY-NOTICES.txt @ONLY)

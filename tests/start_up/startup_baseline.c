@@ -1,13 +1,15 @@
 /* The floor for one question: a static C program making the system calls
    norvale makes for "cos 60", with its answers written in. */
+#ifdef NORVALE_HAVE_SIGPIPE
 #include <signal.h>
+#endif
 #include <string.h>
 #include <unistd.h>
 
 static void put(const char* line) { (void)!write(1, line, strlen(line)); }
 
 int main(void) {
-#ifdef SIGPIPE /* Windows has none */
+#ifdef NORVALE_HAVE_SIGPIPE /* as the program: Windows and WASI have none */
   signal(SIGPIPE, SIG_IGN);
 #endif
   put("Welcome to Norvale system! You can calculate here: cos, sin, tng and ctng.\n");

@@ -10,8 +10,10 @@
 
 #include <array>
 #include <charconv>
-#include <csignal>
 #include <cstring>
+#ifdef NORVALE_HAVE_SIGPIPE
+#include <csignal>
+#endif
 
 namespace {
 
@@ -33,7 +35,7 @@ double Cosine(double radians) {
 }  // namespace
 
 int main() {
-#ifdef SIGPIPE  // Windows has none
+#ifdef NORVALE_HAVE_SIGPIPE  // as the program: Windows and WASI have none
   if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR) return 1;
 #endif
   Put("Welcome to Norvale system! You can calculate here: cos, sin, tng and ctng.\n");

@@ -19,7 +19,11 @@ std::atomic<long> allocations{0};  // NOLINT(cppcoreguidelines-avoid-non-const-g
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+#ifdef __cpp_exceptions
   throw std::bad_alloc();
+#else
+  std::abort();  // as the standard library's own operator new does, built without exceptions
+#endif
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void operator delete(void* p) noexcept { std::free(p); }

@@ -1,13 +1,19 @@
 // A stream socket is looked at without being consumed: recv(2) with MSG_PEEK.
+// Where the system has no such sockets (WASI), it is read one byte at a time.
+#include "console/streams/posix/descriptor_sources.h"
+
+#ifdef NORVALE_HAVE_SOCKET_PEEK
 #include <poll.h>
 #include <sys/socket.h>
 
 #include <cerrno>
 
-#include "console/streams/posix/descriptor_sources.h"
 #include "console/streams/posix/wait_to_retry.h"
+#endif
 
 namespace norvale {
+
+#ifdef NORVALE_HAVE_SOCKET_PEEK
 namespace {
 
 class SocketPeek final : public PeekStrategy {
@@ -63,5 +69,8 @@ HeapPtr<PeekStrategy> OpenSocketPeek(int fd) {
   if (!PeekShowsWhatReadTakes(fd)) return nullptr;
   return NewOnHeap<SocketPeek>(fd);
 }
+#else
+HeapPtr<PeekStrategy> OpenSocketPeek(int /*fd*/) { return nullptr; }
+#endif
 
 }  // namespace norvale

@@ -3,8 +3,10 @@
 
 #include <unistd.h>
 
+#ifdef NORVALE_HAVE_SIGPIPE
 #include <atomic>
 #include <csignal>
+#endif
 
 #include "console/streams/posix/descriptor_sources.h"
 #include "console/streams/posix/write_whole.h"
@@ -14,13 +16,16 @@ namespace norvale {
 HeapPtr<ByteSource> OpenStandardInput() { return OpenDescriptorSource(STDIN_FILENO); }
 
 WriteResult WriteStandardOutput(std::string_view bytes) {
+#ifdef NORVALE_HAVE_SIGPIPE
   // A reader that went away is an ordinary write error, not the end of the
   // run; SIGPIPE is ignored before the first write. A plain flag, not a
-  // guarded static: asking twice is harmless.
+  // guarded static: asking twice is harmless. Without signals (WASI) the
+  // write fails so already.
   static std::atomic<bool> sigpipe_ignored{false};
   if (!sigpipe_ignored.load(std::memory_order_relaxed)) {
     sigpipe_ignored.store(std::signal(SIGPIPE, SIG_IGN) != SIG_ERR, std::memory_order_relaxed);
   }
+#endif
   return WriteWhole(STDOUT_FILENO, bytes);
 }
 
