@@ -2,7 +2,8 @@
 
 Only the commands the page's check uses, with the standard library alone:
 open a URL, run a script (a returned promise is awaited), find an element,
-clear it, type into it, click it, read the URL, take a screenshot.
+clear it, type into it, click it, read the URL, size the window, take a
+screenshot.
 """
 
 import base64
@@ -19,7 +20,7 @@ ENTER = "\ue007"  # WebDriver's key code for Enter
 ELEMENT = "element-6066-11e4-a52e-4f735466cecf"  # the key of an element reference
 PORT_LINE = re.compile(rb"started successfully on port (\d+)")
 START_SECONDS = 30
-WINDOW = "--window-size=760,640"
+WINDOW_SIZE = (760, 640)
 
 
 class Browser:
@@ -54,7 +55,7 @@ class Browser:
                                        stderr=subprocess.STDOUT)
         self.url = f"http://127.0.0.1:{self.driver_port()}"
         arguments = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", WINDOW,
+                     "--disable-component-update", "--disable-sync", "--window-size={},{}".format(*WINDOW_SIZE),
                      f"--user-data-dir={os.path.join(self.folder.name, 'profile')}"]
         if os.geteuid() == 0:
             arguments.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
@@ -119,6 +120,9 @@ class Browser:
 
     def click(self, element):
         self.command("POST", f"/element/{element}/click", {})
+
+    def resize(self, width, height):
+        self.command("POST", "/window/rect", {"width": width, "height": height})
 
     def screenshot(self):
         return base64.b64decode(self.command("GET", "/screenshot"))

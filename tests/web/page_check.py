@@ -28,13 +28,14 @@ import urllib.parse
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "differential"))
 
-from browser import ENTER, Browser  # noqa: E402
+from browser import ENTER, WINDOW_SIZE, Browser  # noqa: E402
 from same_runs import TABLE  # noqa: E402
 from static_server import StaticServer  # noqa: E402
 
 GENERATED_INPUTS = 300  # before those a line cannot hold are left out
 LONGEST_QUESTION = 200  # characters; typing each costs a WebDriver key event
 SCREENSHOT_QUESTION = "sin 30"
+PHONE_QUESTION = "ctng 1e-300"  # the longest lines a question gets
 LINE_END = re.compile(rb"[\r\n]")
 
 # The dialogue once the page has shown one, or when it next changes.
@@ -66,6 +67,13 @@ FOCUS_ON_LOAD = """
 const focused = document.activeElement;
 return {id: focused.id, outline: getComputedStyle(focused).outlineStyle};
 """
+# Whether the page or the dialogue is wider than it shows: on a phone, a
+# line cut off, or one to scroll sideways.
+WIDER_THAN_SHOWN = """
+return [document.documentElement, document.getElementById("dialogue")]
+  .some((element) => element.scrollWidth > element.clientWidth);
+"""
+PHONE = (360, 740)  # a small phone's viewport, in CSS pixels
 REQUESTS = """
 return performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"))
   .map((entry) => entry.name);
@@ -176,6 +184,14 @@ class PageCheck:
                 text = self.browser.run(NEXT_DIALOGUE)["text"]
             self.expect(f"link of {question!r}", text, reference_output(self.program, question))
 
+    def fits_a_phone(self, question):
+        """The answer's longest lines wrap within a phone's width."""
+        self.browser.resize(*PHONE)
+        self.ask_typed(question)
+        if self.browser.run(WIDER_THAN_SHOWN):
+            self.problems.append(f"{self.root}: wider than a phone's {PHONE[0]} pixels after {question!r}")
+        self.browser.resize(*WINDOW_SIZE)
+
     def requests_stay_in_folder(self):
         requested = self.browser.run(REQUESTS)
         outside = [url for url in requested if not url.startswith(self.root)]
@@ -186,6 +202,7 @@ class PageCheck:
         self.load()
         for number, question in enumerate(typed):
             self.ask_typed(question, by_button=number == 1)
+        self.fits_a_phone(PHONE_QUESTION)
         self.ask_linked(linked)
 
 
