@@ -128,21 +128,29 @@ class WasiProcess {
     return WasiErrno.success;
   }
 
+  // The buffers an array of iovecs names: [start, length] in memory.
+  buffers(iovecs, iovecCount) {
+    const view = this.view();
+    const found = [];
+    for (let i = 0; i < iovecCount; i++) {
+      const iovec = iovecs + i * IOVEC_BYTES;
+      found.push([view.getUint32(iovec, true), view.getUint32(iovec + IOVEC_LENGTH, true)]);
+    }
+    return found;
+  }
+
   read(fd, iovecs, iovecCount, readPointer) {
     if (!this.isOpen(fd, STANDARD_INPUT)) return WasiErrno.badf;
     if (this.stopAtFirstRead) throw new FirstReadReached();
-    const view = this.view();
     const memory = this.bytes();
     let read = 0;
-    for (let i = 0; i < iovecCount; i++) {
-      const buffer = view.getUint32(iovecs + i * IOVEC_BYTES, true);
-      const length = view.getUint32(iovecs + i * IOVEC_BYTES + IOVEC_LENGTH, true);
+    for (const [start, length] of this.buffers(iovecs, iovecCount)) {
       const taken = this.input.subarray(this.inputOffset, this.inputOffset + length);
-      memory.set(taken, buffer);
+      memory.set(taken, start);
       this.inputOffset += taken.length;
       read += taken.length;
     }
-    view.setUint32(readPointer, read, true);
+    this.view().setUint32(readPointer, read, true);
     return WasiErrno.success;
   }
 
@@ -165,16 +173,13 @@ class WasiProcess {
 
   write(fd, iovecs, iovecCount, writtenPointer) {
     if (!this.isOpen(fd, STANDARD_OUTPUT)) return WasiErrno.badf;
-    const view = this.view();
     const memory = this.bytes();
     let written = 0;
-    for (let i = 0; i < iovecCount; i++) {
-      const buffer = view.getUint32(iovecs + i * IOVEC_BYTES, true);
-      const length = view.getUint32(iovecs + i * IOVEC_BYTES + IOVEC_LENGTH, true);
-      this.outputChunks.push(memory.slice(buffer, buffer + length));
+    for (const [start, length] of this.buffers(iovecs, iovecCount)) {
+      this.outputChunks.push(memory.slice(start, start + length));
       written += length;
     }
-    view.setUint32(writtenPointer, written, true);
+    this.view().setUint32(writtenPointer, written, true);
     return WasiErrno.success;
   }
 
