@@ -1,8 +1,9 @@
 # Which vector implementations of the runs the target compiler builds: the
-# intrinsics each uses, compiled as that implementation is (SSE2 with the
-# target's own flags, AVX2 with -mavx2). Decided by the target's compiler, so
-# a 32-bit x86 without SSE2 or any other processor builds the portable one
-# alone.
+# intrinsics each uses, compiled as that implementation is (SSE2 and NEON
+# with the target's own flags, AVX2 with -mavx2, SIMD128 with -msimd128).
+# Decided by the target's compiler, so a 32-bit x86 without SSE2, a 32-bit
+# ARM whose baseline lacks NEON, or any other processor builds the portable
+# one alone.
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_QUIET ON)
 check_cxx_source_compiles([[
@@ -19,6 +20,21 @@ int main() {
   const __m128i low = _mm256_castsi256_si128(_mm256_cmpeq_epi8(a, a));
   return static_cast<int>(_mm_cvtsi128_si64(low) + _mm256_movemask_epi8(a));
 }]] NORVALE_TARGET_HAS_AVX2)
+check_cxx_source_compiles([[
+#include <arm_neon.h>
+int main() {
+  const uint8x16_t a = vdupq_n_u8(1);
+  const uint8x16_t shifted = vshlq_u8(a, vcombine_s8(vcreate_s8(1), vcreate_s8(2)));
+  return static_cast<int>(vaddlvq_u8(vceqq_u8(a, a)) + vaddv_u8(vget_low_u8(shifted)));
+}]] NORVALE_TARGET_HAS_NEON)
+set(CMAKE_REQUIRED_FLAGS -msimd128)
+check_cxx_source_compiles([[
+#include <wasm_simd128.h>
+int main() {
+  const v128_t a = wasm_u8x16_splat(1);
+  const v128_t sums = wasm_u32x4_extadd_pairwise_u16x8(wasm_u16x8_extadd_pairwise_u8x16(a));
+  return wasm_i8x16_bitmask(wasm_u8x16_le(a, a)) + static_cast<int>(wasm_u32x4_extract_lane(sums, 0));
+}]] NORVALE_TARGET_HAS_SIMD128)
 unset(CMAKE_REQUIRED_FLAGS)
 
 # AVX2 code keeps 32-byte values on the stack when it runs short of

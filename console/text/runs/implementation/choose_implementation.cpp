@@ -3,7 +3,7 @@
 #include <array>
 #include <atomic>
 
-#ifdef NORVALE_RUNS_AVX2
+#ifdef NORVALE_RUNS_ASK_FOR_AVX2
 #include "console/text/runs/implementation/processor_has_avx2.h"
 #endif
 
@@ -20,26 +20,43 @@ namespace {
 // takes AVX2.
 constexpr std::size_t kLongText = std::size_t{16} << 10;
 
+// The fastest implementation that every processor of the target runs: the
+// instruction sets of the target's baseline (SSE2 on x86-64, NEON on
+// AArch64, SIMD128 in a module built with it), or the one the build has.
 const Implementation& Baseline() {
-#ifdef NORVALE_RUNS_SSE2
+#if defined(NORVALE_RUNS_SIMD128)
+  return simd128::kImplementation;
+#elif defined(NORVALE_RUNS_NEON)
+  return neon::kImplementation;
+#elif defined(NORVALE_RUNS_SSE2)
   return sse2::kImplementation;
-#else
+#elif defined(NORVALE_RUNS_PORTABLE)
   return portable::kImplementation;
+#else
+  return avx2::kImplementation;  // built alone, on purpose
 #endif
 }
 
 const Implementation& Fastest() {
-#ifdef NORVALE_RUNS_AVX2
+#ifdef NORVALE_RUNS_ASK_FOR_AVX2
   if (ProcessorHasAvx2()) return avx2::kImplementation;
 #endif
   return Baseline();
 }
 
-// Every implementation the build has, slowest first.
+// Every implementation the build has, slowest first; AVX2, asked for, last.
 constexpr std::array kBuilt = {
+#ifdef NORVALE_RUNS_PORTABLE
     &portable::kImplementation,
+#endif
 #ifdef NORVALE_RUNS_SSE2
     &sse2::kImplementation,
+#endif
+#ifdef NORVALE_RUNS_NEON
+    &neon::kImplementation,
+#endif
+#ifdef NORVALE_RUNS_SIMD128
+    &simd128::kImplementation,
 #endif
 #ifdef NORVALE_RUNS_AVX2
     &avx2::kImplementation,
@@ -63,7 +80,7 @@ const Implementation& ImplementationFor(std::size_t size) {
 
 std::span<const Implementation* const> AvailableImplementations() {
   const std::span<const Implementation* const> built = kBuilt;
-#ifdef NORVALE_RUNS_AVX2
+#ifdef NORVALE_RUNS_ASK_FOR_AVX2
   if (!ProcessorHasAvx2()) return built.first(built.size() - 1);  // AVX2 comes last
 #endif
   return built;

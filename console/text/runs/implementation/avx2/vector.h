@@ -32,7 +32,10 @@ struct Vector {
   [[gnu::always_inline]] static Register AndNot(Register a, Register b) { return _mm256_andnot_si256(a, b); }
   // Bytewise, modulo 256.
   [[gnu::always_inline]] static Register Add(Register a, Register b) { return _mm256_add_epi8(a, b); }
-  [[gnu::always_inline]] static Register Subtract(Register a, Register b) { return _mm256_sub_epi8(a, b); }
+  // One more in each lane of count where matches holds: a match is -1.
+  [[gnu::always_inline]] static Register AddOnes(Register count, Register matches) {
+    return _mm256_sub_epi8(count, matches);
+  }
   // The sum of the bytes as unsigned numbers.
   [[gnu::always_inline]] static std::uint64_t SumBytes(Register v) {
     const Register sums = _mm256_sad_epu8(v, _mm256_setzero_si256());  // one per eight bytes
@@ -48,6 +51,11 @@ struct Vector {
     return _mm256_cmpgt_epi8(Splat(limit), _mm256_add_epi8(v, Splat(static_cast<unsigned char>(0x80 - low))));
   }
   // The bytes of v at least low: the unsigned maximum of the two is v.
+  // The bytes of v from low to high, both ASCII and low at most high: the
+  // ranges a run of digits is made of.
+  [[gnu::always_inline]] static Register InAsciiRange(Register v, unsigned char low, unsigned char high) {
+    return InRange(v, low, high);
+  }
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
     return _mm256_cmpeq_epi8(_mm256_max_epu8(v, Splat(low)), v);
   }

@@ -11,9 +11,7 @@
 // stay in registers: inlined into BlankRunOf, they were loaded afresh every
 // block, slower on " \t\n" repeated (reading_bench LongBlankRun).
 [[gnu::noinline]] inline std::size_t AsciiBlankBlocks(const char* text, std::size_t at, std::size_t size) {
-  while (BlockFits(at, size) && AsciiBlock(text + at) &&
-         BlockBits(text + at, AsciiBlanks) == ~std::uint64_t{0})
-    at += kBlock;
+  while (BlockFits(at, size) && AllInBlock(text + at, AsciiBlanks)) at += kBlock;
   return at;
 }
 

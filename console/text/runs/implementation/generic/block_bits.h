@@ -40,9 +40,27 @@ template <class Test>
   return mask;
 }
 
+// Whether test holds for some of the 64 bytes from p, or for all of them.
+// The vectors' results are joined before one mask is taken: cheaper than a
+// mask a vector where taking one is dear, as in the portable path's word.
+template <class Test>
+[[gnu::always_inline]] inline bool AnyInBlock(const char* p, Test test) {
+  Register any = test(Vector::Load(p));
+  for (std::size_t i = Vector::kBytes; i < kBlock; i += Vector::kBytes)
+    any = Vector::Or(any, test(Vector::Load(p + i)));
+  return Vector::Mask(any) != 0;
+}
+template <class Test>
+[[gnu::always_inline]] inline bool AllInBlock(const char* p, Test test) {
+  Register all = test(Vector::Load(p));
+  for (std::size_t i = Vector::kBytes; i < kBlock; i += Vector::kBytes)
+    all = Vector::And(all, test(Vector::Load(p + i)));
+  return Vector::Mask(all) == kAllLanes;
+}
+
 // Whether the 64 bytes from p are all ASCII.
 [[gnu::always_inline]] inline bool AsciiBlock(const char* p) {
-  return BlockBits(p, [](Register b) { return b; }) == 0;
+  return !AnyInBlock(p, [](Register b) { return b; });
 }
 
 inline std::uint64_t Below(unsigned position) { return (std::uint64_t{1} << position) - 1; }

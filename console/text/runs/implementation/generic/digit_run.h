@@ -41,8 +41,13 @@ DigitRunEnd DigitRunIn(const char* text, std::size_t size, const ByteRange* digi
   Tally tally;
   // The end of the run within the block from p, or 64 where it goes on.
   const auto block = [&](const char* p) {
-    const std::uint64_t in = BlockBits(p, [&](Register b) { return InRanges<kRanges>(b, ranges); });
-    const std::uint64_t underscores = BlockBits(p, [](Register b) { return Vector::Equals(b, '_'); });
+    const auto in_ranges = [&](Register b) { return InRanges<kRanges>(b, ranges); };
+    const auto underscore = [](Register b) { return Vector::Equals(b, '_'); };
+    // Most blocks of a long token lie in the run whole, and most have no
+    // underscore: each said of the whole block needs no mask of its own.
+    const bool whole = AllInBlock(p, in_ranges);
+    const std::uint64_t in = whole ? ~std::uint64_t{0} : BlockBits(p, in_ranges);
+    const std::uint64_t underscores = whole && !AnyInBlock(p, underscore) ? 0 : BlockBits(p, underscore);
     // Once a digit other than 0 is seen, zeros tell nothing more.
     const std::uint64_t zeros =
         tally.Nonzero() ? 0 : BlockBits(p, [](Register b) { return Vector::Equals(b, '0'); });

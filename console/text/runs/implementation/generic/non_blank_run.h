@@ -37,7 +37,7 @@ inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
     }
     Taken tails{0, 0};
     if (!PlainBlock(p, carried, tails)) {
-      const std::uint64_t blanks = BlockBits(p, MayBeginBlank) == 0 ? 0 : FindBlanks(p).starts;
+      const std::uint64_t blanks = !AnyInBlock(p, MayBeginBlank) ? 0 : FindBlanks(p).starts;
       tails = SequenceTails(p, carried);
       if (blanks != 0) {
         const unsigned end = FirstSet(blanks);

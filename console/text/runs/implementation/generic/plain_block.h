@@ -17,17 +17,22 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
 // words of most scripts, the emoji included, are made of such blocks; for
 // them this answers what SequenceTails would, with less.
 [[gnu::always_inline]] inline bool PlainBlock(const char* p, std::uint64_t carried, Taken& tails) {
-  const std::uint64_t high = BlockBits(p, [](Register b) { return b; });
-  if (high == 0) {  // ASCII
+  // Without a byte that may begin a blank nor a lead, every byte is a
+  // character of its own: ASCII, or malformed bytes that each stand alone.
+  static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xF4}}));
+  if (!AnyInBlock(p, [](Register b) {
+        return Vector::Or(Vector::InRange(b, 0x00, 0x20), Vector::InRange(b, 0xC2, 0xF4));
+      })) {
     tails = {0, 0};
-    return carried == 0 && BlockBits(p, [](Register b) { return Vector::InRange(b, 0x00, 0x20); }) == 0;
+    return carried == 0;
   }
-  const std::uint64_t special = BlockBits(p, [](Register b) {
+  const bool special = AnyInBlock(p, [](Register b) {
     return Vector::Or(Vector::Or(Vector::InRange(b, 0x00, 0x20), Vector::InRange(b, 0xC0, 0xC2)),
                       Vector::Or(Vector::Or(Vector::InRange(b, 0xE0, 0xE3), Vector::Equals(b, 0xED)),
                                  Vector::AtLeast(b, 0xF4)));
   });
-  if (special != 0) return false;
+  if (special) return false;
+  const std::uint64_t high = BlockBits(p, [](Register b) { return b; });
   const std::uint64_t from_c3 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xC3); });
   const std::uint64_t from_e4 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xE4); });
   const std::uint64_t from_f0 =

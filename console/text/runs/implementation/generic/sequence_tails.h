@@ -9,7 +9,7 @@
 // kHigh]. The lead is looked for first, since most text has none.
 template <unsigned char kLead, unsigned char kLow, unsigned char kHigh>
 [[gnu::always_inline]] inline bool FirstContinuationsAfterFit(const char* p) {
-  if (BlockBits(p, [](Register b) { return Vector::Equals(b, kLead); }) == 0) return true;
+  if (!AnyInBlock(p, [](Register b) { return Vector::Equals(b, kLead); })) return true;
   return Classify(p, [](Register b0, Register b1, Register, Register) {
            return Vector::AndNot(Vector::InRange(b1, kLow, kHigh), Vector::Equals(b0, kLead));
          }) == 0;
@@ -32,10 +32,11 @@ template <unsigned char kLead, unsigned char kLow, unsigned char kHigh>
 // the narrower first continuation after E0, ED, F0 and F4 holds, those are
 // the answer. Anything else is decided position by position.
 [[gnu::always_inline]] inline Taken SequenceTails(const char* p, std::uint64_t carried) {
+  if (AsciiBlock(p)) return {0, 0};
+  const auto lead = [](Register b) { return Vector::InRange(b, 0xC2, 0xF4); };
+  if (!AnyInBlock(p, lead)) return {carried, 0};  // every byte from C0 up stands alone
   const std::uint64_t high = BlockBits(p, [](Register b) { return b; });
-  if (high == 0) return {0, 0};  // ASCII
-  const std::uint64_t leads = BlockBits(p, [](Register b) { return Vector::InRange(b, 0xC2, 0xF4); });
-  if (leads == 0) return {carried, 0};  // every byte from C0 up stands alone
+  const std::uint64_t leads = BlockBits(p, lead);
   const std::uint64_t from_c0 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xC0); });
   const std::uint64_t from_e0 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xE0); });
   const std::uint64_t from_f0 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xF0); });

@@ -62,7 +62,7 @@ template <int kLongest>
             Vector::Or(special, Vector::And(Vector::Equals(one_back, 0xF0), Vector::InRange(b, 0x80, 0x8F)));
       }
       wrong = Vector::Or(wrong, Vector::Or(special, Vector::Xor(continuation, asked)));
-      count = Vector::Subtract(count, continuation);  // a match is -1
+      count = Vector::AddOnes(count, continuation);
     }
     if (Vector::Mask(wrong) != 0 || !TailFits<kLongest>(p)) break;
     total = Vector::Add(total, count);

@@ -30,7 +30,10 @@ struct Vector {
   [[gnu::always_inline]] static Register AndNot(Register a, Register b) { return _mm_andnot_si128(a, b); }
   // Bytewise, modulo 256.
   [[gnu::always_inline]] static Register Add(Register a, Register b) { return _mm_add_epi8(a, b); }
-  [[gnu::always_inline]] static Register Subtract(Register a, Register b) { return _mm_sub_epi8(a, b); }
+  // One more in each lane of count where matches holds: a match is -1.
+  [[gnu::always_inline]] static Register AddOnes(Register count, Register matches) {
+    return _mm_sub_epi8(count, matches);
+  }
   // The sum of the bytes as unsigned numbers.
   [[gnu::always_inline]] static std::uint64_t SumBytes(Register v) {
     const Register sums = _mm_sad_epu8(v, _mm_setzero_si128());  // one per eight bytes
@@ -45,6 +48,11 @@ struct Vector {
     return _mm_cmpgt_epi8(Splat(limit), _mm_add_epi8(v, Splat(static_cast<unsigned char>(0x80 - low))));
   }
   // The bytes of v at least low: the unsigned maximum of the two is v.
+  // The bytes of v from low to high, both ASCII and low at most high: the
+  // ranges a run of digits is made of.
+  [[gnu::always_inline]] static Register InAsciiRange(Register v, unsigned char low, unsigned char high) {
+    return InRange(v, low, high);
+  }
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
     return _mm_cmpeq_epi8(_mm_max_epu8(v, Splat(low)), v);
   }

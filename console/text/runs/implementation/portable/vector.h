@@ -1,0 +1,97 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace norvale::runs::portable {
+
+// Eight bytes in one 64-bit word, lane i the byte at p + i whatever the
+// byte order, for processors without vector registers. A test's answer is
+// each lane's high bit; the bits below it are left as they fall, since
+// clearing them costs an instruction that And, Or and Mask do not need.
+struct Vector {
+  using Register = std::uint64_t;
+  static constexpr std::size_t kBytes = 8;
+
+  [[gnu::always_inline]] static Register Load(const char* p) {
+    Register word = 0;
+    __builtin_memcpy(&word, p, sizeof word);  // the builtin, for no shared inline function
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+  }
+  // kOnes times a byte repeats it in every lane.
+  [[gnu::always_inline]] static Register Splat(unsigned char c) { return kOnes * c; }
+  [[gnu::always_inline]] static Register Equals(Register v, unsigned char c) {
+    return ZeroLanes(v ^ Splat(c));
+  }
+  // The bytes where a and b agree.
+  [[gnu::always_inline]] static Register Same(Register a, Register b) { return ZeroLanes(a ^ b); }
+  [[gnu::always_inline]] static Register Or(Register a, Register b) { return a | b; }
+  [[gnu::always_inline]] static Register And(Register a, Register b) { return a & b; }
+  [[gnu::always_inline]] static Register Xor(Register a, Register b) { return a ^ b; }
+  // The bytes of b where a has none.
+  [[gnu::always_inline]] static Register AndNot(Register a, Register b) { return ~a & b; }
+  // Bytewise, modulo 256: the low seven bits of each lane add without
+  // leaving it, and the high bit is their carry's sum with the two high bits.
+  [[gnu::always_inline]] static Register Add(Register a, Register b) {
+    return ((a & kLow7) + (b & kLow7)) ^ ((a ^ b) & kHigh);
+  }
+  // One more in each lane of count where matches holds. The callers sum
+  // the lanes before any reaches 256, so a plain sum never leaves a lane.
+  [[gnu::always_inline]] static Register AddOnes(Register count, Register matches) {
+    return count + ((matches >> 7) & kOnes);
+  }
+  // The sum of the bytes as unsigned numbers: pairs in 16-bit lanes, then
+  // the four lanes summed into the top one by a multiplication.
+  [[gnu::always_inline]] static std::uint64_t SumBytes(Register v) {
+    constexpr Register kEvenBytes = 0x00FF00FF00FF00FF;
+    const Register pairs = (v & kEvenBytes) + ((v >> 8) & kEvenBytes);
+    return (pairs * 0x0001000100010001) >> 48;
+  }
+  // The bytes of v from low to high, round past 0xFF to 0x00 where high is
+  // below low; fewer than all 256.
+  [[gnu::always_inline]] static Register InRange(Register v, unsigned char low, unsigned char high) {
+    if (low == high) return Equals(v, low);
+    if (high == 0xFF) return AtLeast(v, low);
+    const Register above = AtLeast(v, static_cast<unsigned char>(high + 1));
+    if (low == 0) return ~above;
+    if (low < high) return AtLeast(v, low) & ~above;
+    return AtLeast(v, low) | ~above;
+  }
+  // The bytes of v from low to high, both ASCII and low at most high: the
+  // ranges a run of digits is made of, given at run time. Without a branch,
+  // so that the constants are made once, before the loop: a lane is in when
+  // its high bit is clear, 0x80 - low added to it sets the high bit, and
+  // 0x7F - high does not.
+  [[gnu::always_inline]] static Register InAsciiRange(Register v, unsigned char low, unsigned char high) {
+    const Register low_bits = v & kLow7;
+    return ~v & (low_bits + Splat(static_cast<unsigned char>(0x80 - low))) &
+           ~(low_bits + Splat(static_cast<unsigned char>(0x7F - high)));
+  }
+  // The bytes of v at least low. 0x80 - (low & 0x7F) added to the low
+  // seven bits of a lane sets its high bit exactly when they are at least
+  // low's, and no sum passes 0xFF; the lane's own high bit decides the rest.
+  [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
+    if (low == 0x80) return v;
+    const Register low_bits_at_least = (v & kLow7) + Splat(static_cast<unsigned char>(0x80 - (low & 0x7F)));
+    return low < 0x80 ? v | low_bits_at_least : v & low_bits_at_least;
+  }
+  // The high bit of each byte, one bit per byte: the multiplier's terms
+  // 2^(7k) carry the high bit of lane i to bit 56 + i for k = 7 - i, and
+  // no two terms meet at any bit.
+  [[gnu::always_inline]] static std::uint64_t Mask(Register v) {
+    return ((v & kHigh) * 0x0002040810204081) >> 56;
+  }
+
+ private:
+  static constexpr Register kOnes = 0x0101010101010101;
+  static constexpr Register kHigh = 0x8080808080808080;
+  static constexpr Register kLow7 = 0x7F7F7F7F7F7F7F7F;
+
+  // The lanes that are 0: adding 0x7F to its low seven bits sets the high
+  // bit of any other lane, or the lane's own high bit is set.
+  [[gnu::always_inline]] static Register ZeroLanes(Register v) { return ~(((v & kLow7) + kLow7) | v); }
+};
+
+}  // namespace norvale::runs::portable

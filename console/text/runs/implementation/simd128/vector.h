@@ -1,0 +1,60 @@
+#pragma once
+
+#include <wasm_simd128.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace norvale::runs::simd128 {
+
+// Sixteen bytes at once, with WebAssembly's 128-bit SIMD: a module built
+// with it runs only where the engine has it, as Node 20 and current
+// browsers do.
+struct Vector {
+  using Register = v128_t;
+  static constexpr std::size_t kBytes = 16;
+
+  [[gnu::always_inline]] static Register Load(const char* p) { return wasm_v128_load(p); }
+  [[gnu::always_inline]] static Register Splat(unsigned char c) { return wasm_u8x16_splat(c); }
+  [[gnu::always_inline]] static Register Equals(Register v, unsigned char c) {
+    return wasm_i8x16_eq(v, Splat(c));
+  }
+  // The bytes where a and b agree.
+  [[gnu::always_inline]] static Register Same(Register a, Register b) { return wasm_i8x16_eq(a, b); }
+  [[gnu::always_inline]] static Register Or(Register a, Register b) { return wasm_v128_or(a, b); }
+  [[gnu::always_inline]] static Register And(Register a, Register b) { return wasm_v128_and(a, b); }
+  [[gnu::always_inline]] static Register Xor(Register a, Register b) { return wasm_v128_xor(a, b); }
+  // The bytes of b where a has none.
+  [[gnu::always_inline]] static Register AndNot(Register a, Register b) { return wasm_v128_andnot(b, a); }
+  // Bytewise, modulo 256.
+  [[gnu::always_inline]] static Register Add(Register a, Register b) { return wasm_i8x16_add(a, b); }
+  // One more in each lane of count where matches holds: a match is -1.
+  [[gnu::always_inline]] static Register AddOnes(Register count, Register matches) {
+    return wasm_i8x16_sub(count, matches);
+  }
+  // The sum of the bytes as unsigned numbers, pairs summed twice over.
+  [[gnu::always_inline]] static std::uint64_t SumBytes(Register v) {
+    const Register quarters = wasm_u32x4_extadd_pairwise_u16x8(wasm_u16x8_extadd_pairwise_u8x16(v));
+    return std::uint64_t{wasm_u32x4_extract_lane(quarters, 0)} + wasm_u32x4_extract_lane(quarters, 1) +
+           wasm_u32x4_extract_lane(quarters, 2) + wasm_u32x4_extract_lane(quarters, 3);
+  }
+  // The bytes of v from low to high, round past 0xFF to 0x00 where high is
+  // below low: v - low, modulo 256, is at most high - low.
+  [[gnu::always_inline]] static Register InRange(Register v, unsigned char low, unsigned char high) {
+    return wasm_u8x16_le(wasm_i8x16_sub(v, Splat(low)), Splat(static_cast<unsigned char>(high - low)));
+  }
+  // The bytes of v from low to high, both ASCII and low at most high: the
+  // ranges a run of digits is made of.
+  [[gnu::always_inline]] static Register InAsciiRange(Register v, unsigned char low, unsigned char high) {
+    return InRange(v, low, high);
+  }
+  [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
+    return wasm_u8x16_ge(v, Splat(low));
+  }
+  // The high bit of each byte, one bit per byte.
+  [[gnu::always_inline]] static std::uint64_t Mask(Register v) {
+    return static_cast<std::uint32_t>(wasm_i8x16_bitmask(v));
+  }
+};
+
+}  // namespace norvale::runs::simd128

@@ -1,0 +1,159 @@
+// The operations every implementation of the runs builds on, lane by lane
+// against their definitions on single bytes, for each vector type this test
+// can be built with: the portable word's carries must never cross a lane.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "console/text/runs/implementation/portable/vector.h"
+#ifdef NORVALE_TEST_SSE2_BUILT
+#include "console/text/runs/implementation/sse2/vector.h"
+#endif
+#ifdef NORVALE_TEST_NEON_BUILT
+#include "console/text/runs/implementation/neon/vector.h"
+#endif
+#ifdef NORVALE_TEST_SIMD128_BUILT
+#include "console/text/runs/implementation/simd128/vector.h"
+#endif
+
+namespace norvale::runs {
+namespace {
+
+template <class Vector>
+class VectorTest : public ::testing::Test {};
+
+using Vectors = ::testing::Types<portable::Vector
+#ifdef NORVALE_TEST_SSE2_BUILT
+                                 ,
+                                 sse2::Vector
+#endif
+#ifdef NORVALE_TEST_NEON_BUILT
+                                 ,
+                                 neon::Vector
+#endif
+#ifdef NORVALE_TEST_SIMD128_BUILT
+                                 ,
+                                 simd128::Vector
+#endif
+                                 >;
+TYPED_TEST_SUITE(VectorTest, Vectors);
+
+// Each byte value in every lane, beside neighbours far from it, so that a
+// carry or borrow out of a lane shows in the next: lane i of text k holds
+// k + 73 i, modulo 256.
+template <class Vector>
+std::array<std::string, 256> Texts() {
+  std::array<std::string, 256> texts;
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    for (std::size_t i = 0; i < Vector::kBytes; ++i)
+      texts[k].push_back(static_cast<char>((k + 73 * i) & 0xFF));
+  }
+  return texts;
+}
+
+// Whether the answer holds in lane i: its high bit.
+bool Lane(std::uint64_t mask, std::size_t i) { return ((mask >> i) & 1) != 0; }
+
+TYPED_TEST(VectorTest, MaskTakesEachLanesHighBitInMemoryOrder) {
+  using Vector = TypeParam;
+  for (const std::string& text : Texts<Vector>()) {
+    const std::uint64_t mask = Vector::Mask(Vector::Load(text.data()));
+    for (std::size_t i = 0; i < Vector::kBytes; ++i)
+      ASSERT_EQ(Lane(mask, i), static_cast<unsigned char>(text[i]) >= 0x80) << i;
+    ASSERT_EQ(mask >> Vector::kBytes, 0U);
+  }
+}
+
+TYPED_TEST(VectorTest, ComparesEveryByteWithEveryRange) {
+  using Vector = TypeParam;
+  const auto texts = Texts<Vector>();
+  for (unsigned low = 0; low <= 0xFF; ++low) {
+    for (unsigned high = 0; high <= 0xFF; ++high) {
+      if ((high + 1) % 256 == low) continue;  // all 256, which no caller asks
+      const auto l = static_cast<unsigned char>(low);
+      const auto h = static_cast<unsigned char>(high);
+      for (const std::string& text : texts) {
+        const std::uint64_t mask = Vector::Mask(Vector::InRange(Vector::Load(text.data()), l, h));
+        for (std::size_t i = 0; i < Vector::kBytes; ++i) {
+          const unsigned byte = static_cast<unsigned char>(text[i]);
+          const bool in = low <= high ? byte >= low && byte <= high : byte >= low || byte <= high;
+          ASSERT_EQ(Lane(mask, i), in) << "byte " << byte << " in " << low << " to " << high;
+        }
+      }
+    }
+  }
+}
+
+TYPED_TEST(VectorTest, FindsEqualBytesAndLowerBounds) {
+  using Vector = TypeParam;
+  const auto texts = Texts<Vector>();
+  for (unsigned c = 0; c <= 0xFF; ++c) {
+    const auto byte_c = static_cast<unsigned char>(c);
+    const std::string same(Vector::kBytes, static_cast<char>(c));
+    for (const std::string& text : texts) {
+      const typename Vector::Register v = Vector::Load(text.data());
+      const std::uint64_t equals = Vector::Mask(Vector::Equals(v, byte_c));
+      const std::uint64_t at_least = Vector::Mask(Vector::AtLeast(v, byte_c));
+      const std::uint64_t agree = Vector::Mask(Vector::Same(v, Vector::Load(same.data())));
+      for (std::size_t i = 0; i < Vector::kBytes; ++i) {
+        const unsigned byte = static_cast<unsigned char>(text[i]);
+        ASSERT_EQ(Lane(equals, i), byte == c) << byte << " " << c;
+        ASSERT_EQ(Lane(agree, i), byte == c) << byte << " " << c;
+        ASSERT_EQ(Lane(at_least, i), byte >= c) << byte << " " << c;
+      }
+    }
+  }
+}
+
+TYPED_TEST(VectorTest, CombinesAnswersLaneByLane) {
+  using Vector = TypeParam;
+  for (const std::string& text : Texts<Vector>()) {
+    const typename Vector::Register v = Vector::Load(text.data());
+    const auto a = Vector::InRange(v, 0x30, 0xB0);
+    const auto b = Vector::AtLeast(v, 0x90);
+    const auto mask = [](typename Vector::Register r) { return Vector::Mask(r); };
+    for (std::size_t i = 0; i < Vector::kBytes; ++i) {
+      const unsigned byte = static_cast<unsigned char>(text[i]);
+      const bool in_a = byte >= 0x30 && byte <= 0xB0;
+      const bool in_b = byte >= 0x90;
+      ASSERT_EQ(Lane(mask(Vector::And(a, b)), i), in_a && in_b);
+      ASSERT_EQ(Lane(mask(Vector::Or(a, b)), i), in_a || in_b);
+      ASSERT_EQ(Lane(mask(Vector::Xor(a, b)), i), in_a != in_b);
+      ASSERT_EQ(Lane(mask(Vector::AndNot(a, b)), i), !in_a && in_b);
+    }
+  }
+}
+
+// Counts as the longest word takes them: 255 / (64 / kBytes) blocks of
+// ones before the lanes are summed, then bytewise sums modulo 256.
+TYPED_TEST(VectorTest, CountsMatchesAndSumsBytes) {
+  using Vector = TypeParam;
+  const std::size_t blocks = 255 / (64 / Vector::kBytes);
+  for (const std::string& text : Texts<Vector>()) {
+    const typename Vector::Register v = Vector::Load(text.data());
+    const auto matches = Vector::AtLeast(v, 0x80);
+    auto count = Vector::Splat(0);
+    for (std::size_t k = 0; k < blocks * (64 / Vector::kBytes); ++k) count = Vector::AddOnes(count, matches);
+    std::uint64_t expected = 0;
+    std::uint64_t bytes = 0;
+    std::array<char, Vector::kBytes> doubled{};
+    for (std::size_t i = 0; i < Vector::kBytes; ++i) {
+      const unsigned byte = static_cast<unsigned char>(text[i]);
+      expected += byte >= 0x80 ? blocks * (64 / Vector::kBytes) : 0;
+      bytes += byte;
+      doubled[i] = static_cast<char>((2 * byte) & 0xFF);
+    }
+    ASSERT_EQ(Vector::SumBytes(count), expected);
+    ASSERT_EQ(Vector::SumBytes(v), bytes);
+    const std::uint64_t sum = Vector::SumBytes(Vector::Add(v, v));
+    std::uint64_t doubled_sum = 0;
+    for (const char byte : doubled) doubled_sum += static_cast<unsigned char>(byte);
+    ASSERT_EQ(sum, doubled_sum);
+  }
+}
+
+}  // namespace
+}  // namespace norvale::runs
