@@ -12,6 +12,13 @@ int main() {
   const __m128i a = _mm_set1_epi8(1);
   return static_cast<int>(_mm_cvtsi128_si64(_mm_sad_epu8(a, a)) + _mm_movemask_epi8(_mm_cmpeq_epi8(a, a)));
 }]] NORVALE_TARGET_HAS_SSE2)
+check_cxx_source_compiles([[
+#include <arm_neon.h>
+int main() {
+  const uint8x16_t a = vdupq_n_u8(1);
+  const uint8x16_t shifted = vshlq_u8(a, vcombine_s8(vcreate_s8(1), vcreate_s8(2)));
+  return static_cast<int>(vaddlvq_u8(vceqq_u8(a, a)) + vaddv_u8(vget_low_u8(shifted)));
+}]] NORVALE_TARGET_HAS_NEON)
 set(CMAKE_REQUIRED_FLAGS -mavx2)
 check_cxx_source_compiles([[
 #include <immintrin.h>
@@ -20,13 +27,7 @@ int main() {
   const __m128i low = _mm256_castsi256_si128(_mm256_cmpeq_epi8(a, a));
   return static_cast<int>(_mm_cvtsi128_si64(low) + _mm256_movemask_epi8(a));
 }]] NORVALE_TARGET_HAS_AVX2)
-check_cxx_source_compiles([[
-#include <arm_neon.h>
-int main() {
-  const uint8x16_t a = vdupq_n_u8(1);
-  const uint8x16_t shifted = vshlq_u8(a, vcombine_s8(vcreate_s8(1), vcreate_s8(2)));
-  return static_cast<int>(vaddlvq_u8(vceqq_u8(a, a)) + vaddv_u8(vget_low_u8(shifted)));
-}]] NORVALE_TARGET_HAS_NEON)
+unset(CMAKE_REQUIRED_FLAGS)
 set(CMAKE_REQUIRED_FLAGS -msimd128)
 check_cxx_source_compiles([[
 #include <wasm_simd128.h>
