@@ -6,15 +6,20 @@
 # decimal or hexadecimal digits, or with an underscore after every digit;
 # ASCII blanks; blanks U+3000, U+00A0 and U+2028 in turn; a word of ASCII,
 # Cyrillic (2 bytes a character), Chinese (3), emoji (4) or malformed bytes (0xFF,
-# each read as U+FFFD). Then "cos " and a decimal token of 1 MiB and of 2^30
+# each read as U+FFFD), or mixing characters of every length, a control,
+# malformed pieces and characters that begin as blanks do (U+200B, U+3001). Then "cos " and a decimal token of 1 MiB and of 2^30
 # characters (the most one reading takes), and a Cyrillic word and a run of
 # U+00A0 blanks of 2^30 characters, 2 GiB each.
 # Usage: bench/large_inputs.sh [path/to/norvale] [shape ...]
+# NORVALE_RUNNER, when set, is the command that runs the program, as in
+# NORVALE_RUNNER=scripts/wasi-run bench/large_inputs.sh path/to/norvale.wasm
 # Needs hyperfine, /usr/bin/time and python3, and 2.1 GiB in $TMPDIR.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 norvale=${1:-$root/build/release/norvale}
 shift || true
+read -r -a runner <<<"${NORVALE_RUNNER:-}"
+program="${runner[*]} $norvale"  # as hyperfine's shell runs it
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 input="$work/input"
@@ -43,9 +48,9 @@ mean() {  # seconds, of the command at index $1 in hyperfine's export
 
 peak_kib() {  # of norvale, reading the input from a file or through a pipe
   if [ "$1" = file ]; then
-    /usr/bin/time -v "$norvale" <"$input" 2>&1 >/dev/null
+    /usr/bin/time -v "${runner[@]}" "$norvale" <"$input" 2>&1 >/dev/null
   else
-    cat "$input" | /usr/bin/time -v "$norvale" 2>&1 >/dev/null
+    cat "$input" | /usr/bin/time -v "${runner[@]}" "$norvale" 2>&1 >/dev/null
   fi | awk '/Maximum resident set size/ {print $6}'
 }
 
@@ -62,6 +67,7 @@ shapes=(
   "Chinese word:$((64 * mib)):20::"$'\u4e2d'": 60 rest"
   "emoji word:$((64 * mib)):20::"$'\U0001F600'": 60 rest"
   "malformed bytes:$((64 * mib)):20::"$'\xff'": 60 rest"
+  "mixed word:$((64 * mib)):20::"$'o\x1c\u00e9\u0436\u07ff\u0800\u200b\u20ac\u3001\ud7ff\ufeff\U0001F600\U0010FFFF\x80\xbf\xc0\xaf\xc1\xf5\xff\xc2\xe2\x82'": 60 rest"
   "1 MiB decimal token:$mib:30:cos :7: rest"
   "2^30 characters, decimal token:$((1 << 30)):5:cos :7:9 rest"
   "2^30 characters, Cyrillic word:$((1 << 31)):3::"$'\u0436'":"
@@ -78,9 +84,9 @@ for entry in "${shapes[@]}"; do
   write_input "$first" "$size" "$piece" "$last"
   for from in file pipe; do
     if [ "$from" = file ]; then
-      commands=("$norvale < $input > /dev/null" "cat $input > /dev/null")
+      commands=("$program < $input > /dev/null" "cat $input > /dev/null")
     else
-      commands=("cat $input | $norvale > /dev/null" "cat $input | cat > /dev/null")
+      commands=("cat $input | $program > /dev/null" "cat $input | cat > /dev/null")
     fi
     hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/times.json" "${commands[@]}" >&2
     python3 -c 'import sys

@@ -113,6 +113,17 @@ if(NORVALE_TARGET_HAS_AVX2)
 endif()
 unset(CMAKE_REQUIRED_QUIET)
 
+# The compiler's own vectorising, loops and straight-line code, left out of
+# the portable implementation where the compiler takes the options.
+set(NORVALE_SCALAR_OPTIONS)
+foreach(option -fno-tree-vectorize -fno-tree-slp-vectorize)
+  string(MAKE_C_IDENTIFIER "NORVALE_HAS${option}" known)
+  check_cxx_compiler_flag(${option} ${known})
+  if(${known})
+    list(APPEND NORVALE_SCALAR_OPTIONS ${option})
+  endif()
+endforeach()
+
 # The loops of the vector implementations start on 32 bytes where the
 # compiler can place them so: the AVX2 loop over a word's ASCII blocks ran
 # slower with the compiler's own placement, on the same instructions

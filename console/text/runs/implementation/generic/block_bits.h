@@ -58,6 +58,16 @@ template <class Test>
   return Vector::Mask(all) == kAllLanes;
 }
 
+// How many of the 64 bytes from p test holds for: counted in byte lanes,
+// which hold 64 / kBytes at most, and summed once.
+template <class Test>
+[[gnu::always_inline]] inline std::size_t CountInBlock(const char* p, Test test) {
+  Register count = Vector::Splat(0);
+  for (std::size_t i = 0; i < kBlock; i += Vector::kBytes)
+    count = Vector::AddOnes(count, test(Vector::Load(p + i)));
+  return static_cast<std::size_t>(Vector::SumBytes(count));
+}
+
 // Whether the 64 bytes from p are all ASCII.
 [[gnu::always_inline]] inline bool AsciiBlock(const char* p) {
   return !AnyInBlock(p, [](Register b) { return b; });

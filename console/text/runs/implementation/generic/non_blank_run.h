@@ -20,6 +20,42 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xC2}, {0xE1, 0xE3}}));
                     Vector::Or(Vector::Equals(b, 0xC2), Vector::InRange(b, 0xE1, 0xE3)));
 }
 
+// Whether a blank begins at p, by its own bytes.
+[[gnu::always_inline]] inline bool BlankBeginsAt(const char* p) {
+  const auto byte = [p](int i) { return static_cast<unsigned char>(p[i]); };
+  for (const ByteRange& range : kAsciiBlankRanges) {
+    if (byte(0) >= range.low && byte(0) <= range.high) return true;
+  }
+  for (const TwoByteBlank& two : kTwoByteBlanks) {
+    if (byte(0) == two.lead && byte(1) == two.second) return true;
+  }
+  for (const ThreeByteBlanks& three : kThreeByteBlanks) {
+    if (byte(0) == three.lead && byte(1) == three.second && byte(2) >= three.third_low &&
+        byte(2) <= three.third_high)
+      return true;
+  }
+  return false;
+}
+
+// Where the first blank of the block from p begins, or 64, given the bytes
+// where one may begin. A word holds few of them, characters that begin as
+// blanks do, and each is decided by its own bytes for less than every
+// blank pattern over the block costs; a block of many (kana, whose leads E3
+// begin blanks too) takes the patterns. The patterns cost more the smaller
+// the vector, and so do the bytes decided one by one instead.
+[[gnu::always_inline]] inline unsigned FirstBlankOf(const char* p, std::uint64_t may_begin) {
+  constexpr std::size_t kFewCandidates = 256 / Vector::kBytes;
+  if (Count(may_begin) > kFewCandidates) {
+    const std::uint64_t starts = FindBlanks(p).starts;
+    return starts == 0 ? kBlock : FirstSet(starts);
+  }
+  for (; may_begin != 0; may_begin &= may_begin - 1) {
+    const unsigned at = FirstSet(may_begin);
+    if (BlankBeginsAt(p + at)) return at;
+  }
+  return kBlock;
+}
+
 inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
   std::size_t at = 0;
   std::size_t characters = 0;
@@ -37,12 +73,10 @@ inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
     }
     Taken tails{0, 0};
     if (!PlainBlock(p, carried, tails)) {
-      const std::uint64_t blanks = !AnyInBlock(p, MayBeginBlank) ? 0 : FindBlanks(p).starts;
+      const unsigned end =
+          AnyInBlock(p, MayBeginBlank) ? FirstBlankOf(p, BlockBits(p, MayBeginBlank)) : kBlock;
       tails = SequenceTails(p, carried);
-      if (blanks != 0) {
-        const unsigned end = FirstSet(blanks);
-        return {at + end, characters + end - Count(tails.here & Below(end))};
-      }
+      if (end < kBlock) return {at + end, characters + end - Count(tails.here & Below(end))};
     }
     characters += kBlock - Count(tails.here);
     carried = tails.beyond;

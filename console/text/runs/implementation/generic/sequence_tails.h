@@ -47,25 +47,29 @@ template <unsigned char kLead, unsigned char kLow, unsigned char kHigh>
     if (asked.here == continuations && BeyondFits(p, asked.beyond) && NarrowFirstContinuationsFit(p))
       return asked;
   }
-  const auto too_narrow = [](Register b0, Register b1) {
-    return Vector::Or(Vector::Or(Vector::And(Vector::Equals(b0, 0xE0), Vector::InRange(b1, 0x80, 0x9F)),
-                                 Vector::And(Vector::Equals(b0, 0xF0), Vector::InRange(b1, 0x80, 0x8F))),
-                      Vector::Or(Vector::And(Vector::Equals(b0, 0xED), Vector::InRange(b1, 0xA0, 0xBF)),
-                                 Vector::And(Vector::Equals(b0, 0xF4), Vector::InRange(b1, 0x90, 0xBF))));
-  };
-  const auto continuation = [](Register b) { return Vector::InRange(b, 0x80, 0xBF); };
-  const auto first_fits = [&](Register b0, Register b1) {
-    return Vector::AndNot(too_narrow(b0, b1), continuation(b1));
-  };
-  const std::uint64_t valid2 = Classify(p, [&](Register b0, Register b1, Register, Register) {
-    return Vector::And(Vector::InRange(b0, 0xC2, 0xDF), continuation(b1));
-  });
-  const std::uint64_t valid3 = Classify(p, [&](Register b0, Register b1, Register b2, Register) {
-    return Vector::And(Vector::And(Vector::InRange(b0, 0xE0, 0xEF), first_fits(b0, b1)), continuation(b2));
-  });
-  const std::uint64_t valid4 = Classify(p, [&](Register b0, Register b1, Register b2, Register b3) {
-    return Vector::And(Vector::And(Vector::InRange(b0, 0xF0, 0xF4), first_fits(b0, b1)),
-                       Vector::And(continuation(b2), continuation(b3)));
-  });
+  // Each position decided with the three bytes after it, every length of
+  // sequence in one pass over the block. Where b1 is a continuation byte, the
+  // first after E0 must be from A0, after ED below A0, after F0 from 90 and
+  // after F4 below 90.
+  std::uint64_t valid2 = 0;
+  std::uint64_t valid3 = 0;
+  std::uint64_t valid4 = 0;
+  for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
+    const Register b0 = Vector::Load(p + i);
+    const Register b1 = Vector::Load(p + i + 1);
+    const Register from_a0 = Vector::AtLeast(b1, 0xA0);
+    const Register from_90 = Vector::AtLeast(b1, 0x90);
+    const Register too_narrow = Vector::Or(Vector::Or(Vector::AndNot(from_a0, Vector::Equals(b0, 0xE0)),
+                                                      Vector::And(Vector::Equals(b0, 0xED), from_a0)),
+                                           Vector::Or(Vector::AndNot(from_90, Vector::Equals(b0, 0xF0)),
+                                                      Vector::And(Vector::Equals(b0, 0xF4), from_90)));
+    const Register continues = Vector::InRange(b1, 0x80, 0xBF);
+    const Register three = Vector::And(Vector::AndNot(too_narrow, continues),
+                                       Vector::InRange(Vector::Load(p + i + 2), 0x80, 0xBF));
+    const Register four = Vector::And(three, Vector::InRange(Vector::Load(p + i + 3), 0x80, 0xBF));
+    valid2 |= Vector::Mask(Vector::And(Vector::InRange(b0, 0xC2, 0xDF), continues)) << i;
+    valid3 |= Vector::Mask(Vector::And(Vector::InRange(b0, 0xE0, 0xEF), three)) << i;
+    valid4 |= Vector::Mask(Vector::And(Vector::InRange(b0, 0xF0, 0xF4), four)) << i;
+  }
   return Asked(valid2 | valid3 | valid4, valid3 | valid4, valid4, carried);
 }
