@@ -6,7 +6,11 @@
 #
 # Sets NORVALE_PACKAGING, the file that describes the platform's package
 # (a .deb, the Windows ZIP, or for WASI the web page), and
-# NORVALE_PROGRAM_STRIPPED: the program keeps no symbols.
+# NORVALE_PROGRAM_STRIPPED: the program keeps no symbols; and
+# NORVALE_DECLARATIONS: the definitions the program's sources see the
+# system's headers with (POSIX's declarations alone, or nothing added), for
+# the tests to be compiled alike.
+set(NORVALE_DECLARATIONS "")
 if(WIN32)
   target_sources(norvale_core PRIVATE
     console/streams/windows/console_source.cpp
@@ -64,7 +68,7 @@ int main() { return std::make_unique<std::atomic<int>>(0)->load() + static_cast<
 ]] NORVALE_BUILDS_WITH_POSIX_DECLARATIONS_ONLY)
     unset(CMAKE_REQUIRED_DEFINITIONS)
     if(NORVALE_BUILDS_WITH_POSIX_DECLARATIONS_ONLY)
-      set(declarations_seen ${posix_declarations_only})
+      set(NORVALE_DECLARATIONS ${posix_declarations_only})
       foreach(target norvale_core norvale)
         target_compile_options(${target} PRIVATE ${posix_declarations_only})
       endforeach()
@@ -80,7 +84,7 @@ int main() { return std::make_unique<std::atomic<int>>(0)->load() + static_cast<
   # MSG_PEEK, without which a socket is read one byte at a time. WASI has
   # neither. Tried with the declarations the program's sources see.
   include(CheckCXXSourceCompiles)
-  set(CMAKE_REQUIRED_DEFINITIONS ${declarations_seen})
+  set(CMAKE_REQUIRED_DEFINITIONS ${NORVALE_DECLARATIONS})
   set(CMAKE_REQUIRED_QUIET ON)
   check_cxx_source_compiles([[
 #include <csignal>

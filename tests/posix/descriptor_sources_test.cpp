@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 
 #include "console/scan_input.h"
 #include "console/streams/posix/descriptor_sources.h"
+#include "tests/support/posix/descriptors.h"
 #include "tests/support/read_all.h"
 #include "tests/support/replaced_heap.h"
 #include "tests/support/source_checks.h"
@@ -48,7 +48,7 @@ Ends Open(Kind kind) {
   } else if (kind == Kind::socket) {
     EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds.data()), 0);
   } else {
-    fds[0] = fds[1] = ::memfd_create("input", 0);
+    fds[0] = fds[1] = testing::OpenAnonymousFile();
   }
   return {fds[0], fds[1]};
 }
@@ -130,7 +130,7 @@ TEST(DescriptorSource, TellsEndOfInputFromAReadError) {
 // Past 2 GiB, where a 32-bit file offset ends, a file is still read in blocks
 // and the bytes not used are still given back.
 TEST(FileSource, ReadsInBlocksBeyondTwoGibibytes) {
-  const int fd = ::memfd_create("large input", 0);
+  const int fd = testing::OpenAnonymousFile();
   const off_t start = off_t{9} << 28;  // 2.25 GiB, a hole before it
   const std::string bytes = "cos 60 rest";
   ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), start), static_cast<ssize_t>(bytes.size()));
@@ -142,6 +142,23 @@ TEST(FileSource, ReadsInBlocksBeyondTwoGibibytes) {
   source->GiveBack(read.count - 3);
   EXPECT_EQ(testing::ReadAll(fd), " 60 rest");
   ::close(fd);
+}
+
+// Where tee(2) looks at a pipe, a pipe is read in blocks, not a byte at a
+// time, and the bytes not used stay in it.
+TEST(PipeSource, ReadsInBlocksWhereTeeLooksAtThePipe) {
+#ifndef NORVALE_HAVE_TEE
+  GTEST_SKIP() << "no tee(2) here: a pipe is read one byte at a time";
+#else
+  const int fd = Holding(Kind::pipe, "cos 60 rest");
+  const HeapPtr<ByteSource> source = OpenDescriptorSource(fd);
+  std::array<unsigned char, 64> block{};
+  const BlockRead read = source->Read(block);
+  EXPECT_EQ(read.count, 11u);
+  source->GiveBack(read.count - 6);
+  EXPECT_EQ(testing::ReadAll(fd), " rest");
+  ::close(fd);
+#endif
 }
 
 // With the writer still there, the reading waits for the byte after the

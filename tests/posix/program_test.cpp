@@ -4,8 +4,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/mman.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +17,7 @@
 #include <thread>
 
 #include "tests/support/dialogue_texts.h"
+#include "tests/support/posix/descriptors.h"
 #include "tests/support/read_all.h"
 
 namespace {
@@ -27,10 +26,11 @@ using norvale::testing::Dialogue;
 using norvale::testing::kCos60Lines;
 using norvale::testing::kGreeting;
 using norvale::testing::kUnrecognisedLine;
+using norvale::testing::OpenPipe;
 using norvale::testing::ReadAll;
 
 enum class Input { file, pipe, closed, directory };
-enum class Output { pipe, closed, no_reader, full };
+enum class Output { pipe, closed, no_reader, full, over_size_limit };
 
 struct ProgramRun {
   std::string output;
@@ -51,13 +51,13 @@ bool WriteAll(int fd, std::string_view bytes) {
 int OpenInput(Input kind, const std::string& bytes, std::thread& writer) {
   if (kind == Input::directory) return ::open("/", O_RDONLY | O_DIRECTORY);
   if (kind == Input::file) {
-    const int fd = ::memfd_create("input", 0);
+    const int fd = norvale::testing::OpenAnonymousFile();
     if (!WriteAll(fd, bytes)) return -1;
     ::lseek(fd, 0, SEEK_SET);
     return fd;
   }
   std::array<int, 2> fds{};
-  if (::pipe2(fds.data(), O_CLOEXEC) != 0) return -1;  // the program must not hold the writing end
+  if (!OpenPipe(fds)) return -1;  // the program must not hold the writing end
   writer = std::thread([fd = fds[1], &bytes] {
     WriteAll(fd, bytes);
     ::close(fd);
@@ -66,10 +66,12 @@ int OpenInput(Input kind, const std::string& bytes, std::thread& writer) {
 }
 
 // Starts the program with the given standard input and output; -1 closes one.
-pid_t Start(int input, int output) {
+// Over the size limit, no file takes a byte from it.
+pid_t Start(int input, int output, bool over_size_limit = false) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (std::signal(SIGPIPE, SIG_DFL) == SIG_ERR) ::_exit(127);  // the program must look after that itself
+    if (over_size_limit && !norvale::testing::FileSizeLimitOfZero::Set()) ::_exit(127);
     if (input >= 0)
       ::dup2(input, STDIN_FILENO);
     else
@@ -99,8 +101,9 @@ ProgramRun RunNorvale(const std::string& input, Input input_kind = Input::file,
   }
   if (output_kind == Output::no_reader) ::close(out[0]);
   if (output_kind == Output::full) out[1] = ::open("/dev/full", O_WRONLY);
+  if (output_kind == Output::over_size_limit) out[1] = norvale::testing::OpenAnonymousFile();
 
-  const pid_t pid = Start(in, out[1]);
+  const pid_t pid = Start(in, out[1], output_kind == Output::over_size_limit);
   if (out[1] >= 0) ::close(out[1]);
   ProgramRun run{};
   if (output_kind == Output::pipe) {
@@ -180,7 +183,11 @@ TEST(Program, ReadsOnlyOneQuestionAndLeavesTheRestUnread) {
 }
 
 TEST(Program, ExitsWithZeroWhenStandardOutputFails) {
-  for (const Output kind : {Output::closed, Output::no_reader, Output::full}) {
+  for (const Output kind : {Output::closed, Output::no_reader,
+#ifdef NORVALE_HAVE_DEV_FULL
+                            Output::full,
+#endif
+                            Output::over_size_limit}) {
     const ProgramRun run = RunNorvale("cos 60\n", Input::file, kind);
     EXPECT_TRUE(ExitedWithZero(run.status)) << static_cast<int>(kind);
     EXPECT_EQ(run.unread, "");  // the run went on through the reading
@@ -204,8 +211,8 @@ TEST(Program, PromptsBeforeWaitingForInput) {
     SCOPED_TRACE(non_blocking ? "non-blocking input" : "blocking input");
     std::array<int, 2> in{};
     std::array<int, 2> out{};
-    ASSERT_EQ(::pipe2(in.data(), O_CLOEXEC), 0);
-    ASSERT_EQ(::pipe2(out.data(), O_CLOEXEC), 0);
+    ASSERT_TRUE(OpenPipe(in));
+    ASSERT_TRUE(OpenPipe(out));
     if (non_blocking) ::fcntl(in[0], F_SETFL, O_NONBLOCK);
     const pid_t pid = Start(in[0], out[1]);
     ::close(in[0]);
@@ -241,10 +248,8 @@ TEST(Program, PromptsBeforeWaitingForInput) {
 // line goes out, whole and in order, once the reader makes room.
 TEST(Program, WaitsForANonBlockingOutputToMakeRoom) {
   std::array<int, 2> out{};
-  ASSERT_EQ(::pipe2(out.data(), O_CLOEXEC), 0);
-  ::fcntl(out[1], F_SETFL, O_NONBLOCK);
-  const std::string filler(static_cast<std::size_t>(::fcntl(out[1], F_GETPIPE_SZ)), 'f');
-  ASSERT_TRUE(WriteAll(out[1], filler));
+  ASSERT_TRUE(OpenPipe(out));
+  const std::string filler(norvale::testing::FillPipe(out[1]), 'f');
   std::thread no_writer;
   const int in = OpenInput(Input::file, "cos 60\n", no_writer);
   const pid_t pid = Start(in, out[1]);
@@ -298,9 +303,9 @@ TEST(Program, LeavesTheSameRestWhereverTheBlocksOfALargeInputEnd) {
 // with MSG_PEEK. One byte per read, 2^30 characters would take many minutes.
 bool OpenLookAheadStream(std::array<int, 2>& ends) {
 #ifdef NORVALE_HAVE_TEE
-  return ::pipe2(ends.data(), O_CLOEXEC) == 0;
+  return OpenPipe(ends);
 #else
-  return ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) == 0;
+  return norvale::testing::OpenSocketPair(ends);
 #endif
 }
 
@@ -329,7 +334,7 @@ TEST(Program, ReadsUpToTheCharacterLimitAndNoFurther) {
     std::array<int, 2> in{};
     std::array<int, 2> out{};
     ASSERT_TRUE(OpenLookAheadStream(in));
-    ASSERT_EQ(::pipe2(out.data(), O_CLOEXEC), 0);
+    ASSERT_TRUE(OpenPipe(out));
     std::thread writer([fd = in[1], &input] {
       std::string pieces;
       for (std::size_t i = 0; i < (std::size_t{1} << 20); ++i) pieces += input.piece;

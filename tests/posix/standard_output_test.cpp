@@ -14,6 +14,7 @@
 
 #include "console/print_line.h"
 #include "console/streams/posix/write_whole.h"
+#include "tests/support/posix/descriptors.h"
 #include "tests/support/read_all.h"
 
 namespace norvale {
@@ -42,7 +43,8 @@ TEST(PrintLine, HandsTheWholeLineOverInOneWrite) {
   EXPECT_EQ(result.written, 58u);
   EXPECT_EQ(result.error, 0);
   std::array<char, 256> message{};
-  const ssize_t n = ::recv(sockets[1], message.data(), message.size(), MSG_DONTWAIT);
+  ::fcntl(sockets[1], F_SETFL, O_NONBLOCK);  // no message is no reason to wait
+  const ssize_t n = ::recv(sockets[1], message.data(), message.size(), 0);
   EXPECT_EQ(std::string(message.data(), static_cast<std::size_t>(std::max<ssize_t>(n, 0))),
             "The angle degree to which you want to obtain sinus is: 30\n");
   ::close(sockets[0]);
@@ -54,19 +56,37 @@ TEST(PrintLine, ReportsAnOutputThatCannotBeWritten) {
   std::array<int, 2> no_reader{};
   ASSERT_EQ(::pipe(no_reader.data()), 0);
   ::close(no_reader[0]);
+  const int file = testing::OpenAnonymousFile();
+#ifdef NORVALE_HAVE_DEV_FULL
   const int full = ::open("/dev/full", O_WRONLY);
+#endif
 
   struct Case {
-    int fd;
-    int error;
+    const char* name = "";
+    int fd = -1;
+    int error = 0;
+    bool over_size_limit = false;
   };
-  for (const Case& c : {Case{no_reader[1], EPIPE}, Case{full, ENOSPC}, Case{-1, EBADF}}) {
-    const WriteResult result = PrintLineTo(c.fd, {"The cos value is:"});
+  for (const Case& c : {
+#ifdef NORVALE_HAVE_DEV_FULL
+           Case{"/dev/full", full, ENOSPC},
+#endif
+           Case{"a file over the size limit", file, EFBIG, true},
+           Case{"a pipe without a reader", no_reader[1], EPIPE}, Case{"closed", -1, EBADF}}) {
+    SCOPED_TRACE(c.name);
+    const WriteResult result = [&] {
+      if (!c.over_size_limit) return PrintLineTo(c.fd, {"The cos value is:"});
+      const testing::FileSizeLimitOfZero limit;
+      return PrintLineTo(c.fd, {"The cos value is:"});
+    }();
     EXPECT_EQ(result.written, 0u);
     EXPECT_EQ(result.error, c.error);
   }
   ::close(no_reader[1]);
+  ::close(file);
+#ifdef NORVALE_HAVE_DEV_FULL
   ::close(full);
+#endif
 }
 
 // A non-blocking output that is full for now is waited for, never given up:
@@ -75,8 +95,7 @@ TEST(WriteWhole, WaitsWhileANonBlockingOutputIsFull) {
   std::array<int, 2> pipe_fds{};
   ASSERT_EQ(::pipe(pipe_fds.data()), 0);
   ::fcntl(pipe_fds[1], F_SETFL, O_NONBLOCK);
-  const auto capacity = static_cast<std::size_t>(::fcntl(pipe_fds[1], F_GETPIPE_SZ));
-  const std::string line(capacity + 100, 'x');
+  const std::string line(testing::PipeCapacity() + 100, 'x');
   std::string received;
   std::thread reader([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the writer finds the pipe full
