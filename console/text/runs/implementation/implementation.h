@@ -32,6 +32,9 @@ struct Implementation {
                                  std::size_t range_count);
 };
 
+// Each initialised with constants: the names and addresses of functions.
+// NOLINTBEGIN(bugprone-dynamic-static-initializers): which clang-tidy,
+// parsing for wasm32, doubts of a function's address
 namespace portable {
 extern const Implementation kImplementation;
 }
@@ -47,6 +50,7 @@ extern const Implementation kImplementation;
 namespace simd128 {
 extern const Implementation kImplementation;
 }
+// NOLINTEND(bugprone-dynamic-static-initializers)
 
 // The implementation for a text of size bytes. The one place that chooses.
 const Implementation& ImplementationFor(std::size_t size);

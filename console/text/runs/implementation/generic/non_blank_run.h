@@ -22,19 +22,19 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xC2}, {0xE1, 0xE3}}));
 
 // Whether a blank begins at p, by its own bytes.
 [[gnu::always_inline]] inline bool BlankBeginsAt(const char* p) {
+  // Loops, not std::ranges::any_of, whose instances would be functions
+  // shared with every other object (tests/own_symbols.py).
   const auto byte = [p](int i) { return static_cast<unsigned char>(p[i]); };
-  for (const ByteRange& range : kAsciiBlankRanges) {
-    if (byte(0) >= range.low && byte(0) <= range.high) return true;
-  }
-  for (const TwoByteBlank& two : kTwoByteBlanks) {
-    if (byte(0) == two.lead && byte(1) == two.second) return true;
-  }
+  bool blank = false;
+  for (const ByteRange& range : kAsciiBlankRanges)
+    blank = blank || (byte(0) >= range.low && byte(0) <= range.high);
+  for (const TwoByteBlank& two : kTwoByteBlanks)
+    blank = blank || (byte(0) == two.lead && byte(1) == two.second);
   for (const ThreeByteBlanks& three : kThreeByteBlanks) {
-    if (byte(0) == three.lead && byte(1) == three.second && byte(2) >= three.third_low &&
-        byte(2) <= three.third_high)
-      return true;
+    blank = blank || (byte(0) == three.lead && byte(1) == three.second && byte(2) >= three.third_low &&
+                      byte(2) <= three.third_high);
   }
-  return false;
+  return blank;
 }
 
 // Where the first blank of the block from p begins, or 64, given the bytes
