@@ -153,6 +153,7 @@ TEST(CharacterRuns, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
                                                   "\xF0\x80",
                                                   "\xE0\xA0\x80",
                                                   "\xED\x9F\xBF",
+                                                  "\xED\xA0\x80",
                                                   "\xF4\x8F\xBF\xBF",
                                                   "\xF5",
                                                   "\xC0",

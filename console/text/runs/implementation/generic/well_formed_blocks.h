@@ -21,11 +21,11 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
 
 // Blocks of a word in the middle of a run, as many as follow one another,
 // each taken whole when it is well-formed and no blank can begin in it, for
-// sequences of at most kLongest bytes (2 or 4). The bytes before the first
-// block must ask for what the block before carried (AskedFromBefore).
+// sequences of at most kLongest bytes (2, 3 or 4). The bytes before the
+// first block must ask for what the block before carried (AskedFromBefore).
 //
-// Without the bytes above, ED and F4 and up (E0 and up too for two bytes),
-// every lead but F0 takes any continuation byte. The block is then
+// Without the bytes above, ED and F4 and up (E0 and up for two bytes, F0
+// and up for three), every lead but F0 takes any continuation byte. The block is then
 // well-formed exactly when a continuation byte stands where, and only where,
 // a lead one, two or three places back asks for one, F0's first is from 90,
 // and the continuation bytes its last leads ask for past it are there: a
@@ -52,6 +52,11 @@ template <int kLongest>
       if constexpr (kLongest == 2) {
         special =
             Vector::Or(Vector::InRange(b, 0xE0, 0x20), Vector::InRange(b, 0xC0, 0xC2));  // E0 round to 20
+      } else if constexpr (kLongest == 3) {
+        asked = Vector::Or(asked, Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF));
+        special = Vector::Or(
+            Vector::Or(Vector::InRange(b, 0xF0, 0x20), Vector::InRange(b, 0xC0, 0xC2)),  // F0 round to 20
+            Vector::Or(Vector::InRange(b, 0xE0, 0xE3), Vector::Equals(b, 0xED)));
       } else {
         asked = Vector::Or(asked, Vector::Or(Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF),
                                              Vector::InRange(Vector::Load(p + i - 3), 0xF0, 0xFF)));
@@ -81,7 +86,8 @@ template <int kLongest>
 // ASCII, which PlainBlock takes with less, and after a failed try not for a
 // few blocks, so that text these blocks do not take does not pay for every
 // try. Two-byte characters are tried first; each failed try turns to the
-// other kind, so a run of one script soon finds the kind that takes it.
+// next kind, three bytes, four, then two again, so a run of one script soon
+// finds the cheapest kind that takes it.
 class WellFormedTries {
  public:
   [[gnu::always_inline]] std::size_t Take(const char* p, bool first_block, std::uint64_t carried,
@@ -93,11 +99,12 @@ class WellFormedTries {
       return 0;
     }
     if (carried != AskedFromBefore(p)) return 0;
-    const std::size_t taken = four_bytes_ ? WellFormedBlocks<4>(p, blocks, continuations)
-                                          : WellFormedBlocks<2>(p, blocks, continuations);
+    const std::size_t taken = longest_ == 2   ? WellFormedBlocks<2>(p, blocks, continuations)
+                              : longest_ == 3 ? WellFormedBlocks<3>(p, blocks, continuations)
+                                              : WellFormedBlocks<4>(p, blocks, continuations);
     if (taken == 0) {
       untried_ = kUntriedAfterFailure;
-      four_bytes_ = !four_bytes_;
+      longest_ = longest_ == 4 ? 2 : longest_ + 1;
     }
     return taken;
   }
@@ -111,5 +118,5 @@ class WellFormedTries {
   static constexpr int kUntriedAfterFailure = 8;
 
   int untried_ = 0;
-  bool four_bytes_ = false;  // the kind of blocks to try next: two bytes at most, or four
+  int longest_ = 2;  // the kind of blocks to try next: sequences of two bytes at most, three or four
 };
