@@ -15,7 +15,9 @@ import sys
 
 # mingw-w64 reaches a variable of another object (the stack protector's
 # guard) through a pointer each object defines alike: data, never code.
-DATA_POINTERS = (".refptr.",)
+# 32-bit x86 code finds its own address through thunks the compiler emits
+# alike in every object, a move and a return built for any processor.
+COMPILERS_OWN = (".refptr.", "__x86.get_pc_thunk.")
 
 
 def defined_names(nm, path):
@@ -51,7 +53,7 @@ def main():
         # AddressSanitizer marks each global with an indicator named after it.
         names = [name.removeprefix("__odr_asan.") for name in names]
         strangers += [f"{path}: {demangled(name)}" for name in names
-                      if not own.match(name) and not name.startswith(DATA_POINTERS)]
+                      if not own.match(name) and not name.startswith(COMPILERS_OWN)]
     for line in strangers:
         print(line)
     if strangers:
