@@ -1,4 +1,4 @@
-#include "calculation/calculations.h"
+#include "dialogue/run_calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "calculation/angle.h"
 #include "console/numbers/render_number.h"
@@ -15,23 +17,19 @@
 namespace norvale {
 namespace {
 
-double (*CalculationNamed(const std::string& word))() {
-  if (word == "cos") return CosinusCalculation;
-  if (word == "sin") return SinusCalculation;
-  if (word == "tng") return TangensCalculation;
-  return CotangensCalculation;
-}
-
 struct CalculationRun {
   std::string lines;
   double answer;
 };
 
+// The calculation the program's own dispatch chooses for the word.
 CalculationRun Calculate(const std::string& word, double degrees) {
   x = degrees;
   testing::StdoutCapture capture;
-  const double answer = CalculationNamed(word)();
-  return {capture.Finish(), answer};
+  const std::optional<double> answer = RunCalculationNamed(word);
+  CalculationRun run{capture.Finish(), answer.value_or(std::numeric_limits<double>::quiet_NaN())};
+  EXPECT_TRUE(answer.has_value()) << word << " ran no calculation";
+  return run;
 }
 
 TEST(Calculations, WriteTheirThreeLines) {
@@ -128,6 +126,22 @@ TEST(Calculations, MatchAnIndependentOracleWhereLibmMisses) {
                         Case{"cos", 1e+300, -0x1.54c2a1d0296c1p-1},
                         Case{"tng", 1.7976931348623157e+308, -0x1.401c79c741afdp+1}}) {
     EXPECT_EQ(Calculate(c.word, c.degrees).answer, c.value) << c.word << ' ' << c.degrees;
+  }
+}
+
+// Whole words, byte for byte: no trimming, no case folding, no prefixes.
+TEST(Calculations, NoneRunsForAWordThatNamesNone) {
+  for (const std::string_view word :
+       {std::string_view(""), std::string_view("tan"), std::string_view("COS"), std::string_view("Sin"),
+        std::string_view("cos60"), std::string_view("cosine"), std::string_view("co"), std::string_view("tn"),
+        std::string_view("ctg"), std::string_view("cos "), std::string_view(" sin"),
+        std::string_view("tng\0", 4), std::string_view("ctngctng")}) {
+    x = 60;
+    testing::StdoutCapture capture;
+    const std::optional<double> answer = RunCalculationNamed(word);
+    EXPECT_EQ(capture.Finish(), "") << word;
+    EXPECT_FALSE(answer.has_value()) << word;
+    EXPECT_EQ(x, 60) << word;  // the degrees stay unconverted
   }
 }
 
