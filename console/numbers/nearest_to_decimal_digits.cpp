@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 #include "console/text/bounded_text.h"
 
@@ -26,6 +28,15 @@ constexpr std::size_t kExponentText = 20;
 constexpr std::size_t kCanonicalText =
     2 + std::max(SignificantDigits::kKept + 1, kPastTheShortcut) + 1 + kExponentText;
 
+// Whether fast_float took the whole text as a number. Releases after 3.9
+// report a value rounded to zero or infinity as out of range, and store it
+// all the same. Anything short of the whole text is a text built wrong here,
+// whose front would give a wrong value without a word.
+bool ReadWhole(const fast_float::from_chars_result& read, std::string_view text) {
+  const bool number = read.ec == std::errc() || read.ec == std::errc::result_out_of_range;
+  return number && read.ptr == text.data() + text.size();
+}
+
 }  // namespace
 
 // fast_float finds the nearest double of any number of digits, ties to even.
@@ -43,7 +54,9 @@ double NearestToDecimalDigits(const SignificantDigits& digits, std::int64_t scal
   canonical.AppendDecimal(scale);
   const std::string_view text = canonical.View();
   double magnitude = 0;
-  fast_float::from_chars(text.data(), text.data() + text.size(), magnitude);
+  const fast_float::from_chars_result read =
+      fast_float::from_chars(text.data(), text.data() + text.size(), magnitude);
+  if (!ReadWhole(read, text)) std::abort();
   return magnitude;
 }
 
