@@ -18,9 +18,9 @@ import check_examples
 # document, text as it stands, the same text with the fault
 CASES = [
     ("README.md", "0.49999999999999994", "0.49999999999999995"),  # a wrong digit
-    ("README.md", "\nbc rest\n", "\nabc rest\n"),  # a wrong unread rest
-    ("README.md", "NaN\n rest", "NaN\nrest"),  # the blank left after inf
-    ("verification.md", "about 7 s |", "about READTIME s |"),  # a placeholder figure
+    ("norvale.1", "\nbc rest\n", "\nabc rest\n"),  # a wrong unread rest
+    ("norvale.1", "NaN\n rest", "NaN\nrest"),  # the blank left after inf
+    ("performance.md", "about 7 s |", "about READTIME s |"),  # a placeholder figure
     ("README.md", '$ echo "ctng 0" | norvale | sed -n 6p', '$ echo "ctng 0" | norvale | sed -n 5p'),
     ("norvale.1", "6p\n+Inf", "6p\n-Inf"),
     ("norvale.1", "degree: \\&", "degree:"),  # the blank that ends the prompt
