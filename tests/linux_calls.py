@@ -14,8 +14,9 @@ Usage: linux_calls.py --nm NM [--list FILE] [OBJECT_OR_PROGRAM...]
 """
 import argparse
 import re
-import subprocess
 import sys
+
+from nm_checks import listed_names, refused, verdict
 
 # Linux's own calls as the C library names them, where no POSIX call or
 # macOS or FreeBSD has them (the 2024 edition of POSIX took in pipe2, dup3
@@ -31,11 +32,6 @@ LINUX_CALLS = re.compile(
     r"(?:@.*)?")
 
 
-def undefined_names(nm, path):
-    listing = subprocess.run([nm, "-u", path], check=True, capture_output=True, text=True).stdout
-    return [line.split()[-1] for line in listing.splitlines() if line.strip() and not line.endswith(":")]
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--nm", required=True)
@@ -47,24 +43,17 @@ def main():
         with open(listed, encoding="utf-8") as lines:
             files += [line.strip() for line in lines if line.strip()]
     if not files:
-        print("no object or program named: nothing to check")
-        return 1
+        return refused("no object or program named: nothing to check")
     found = []
     calls = 0
     for path in files:
-        names = undefined_names(options.nm, path)
+        names = listed_names(options.nm, path, "-u")
         calls += len(names)
         found += [f"{path}: {name}" for name in names if LINUX_CALLS.fullmatch(name)]
     if calls == 0:
-        print(f"the {len(files)} files call nothing: they are not the ones meant")
-        return 1
-    for line in found:
-        print(line)
-    if found:
-        print(f"calls only Linux has: {len(found)}")
-        return 1
-    print(f"{len(files)} files, {calls} undefined symbols, no call only Linux has")
-    return 0
+        return refused(f"the {len(files)} files call nothing: they are not the ones meant")
+    return verdict(found, "calls only Linux has",
+                   f"{len(files)} files, {calls} undefined symbols, no call only Linux has")
 
 
 if __name__ == "__main__":

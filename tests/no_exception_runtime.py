@@ -14,19 +14,15 @@ Usage: no_exception_runtime.py --nm NM PROGRAM
 """
 import argparse
 import re
-import subprocess
 import sys
+
+from nm_checks import listed_names, refused, verdict
 
 # The runtime's entry points (with the leading underscore of a target whose
 # C names take one), and the emergency pool: the pool object itself (GCC 12)
 # and the function that frees it at exit (GCC 13 on).
 RUNTIME = re.compile(r"(?<!\w)_?(?:__cxa_throw|__cxa_allocate_exception|_ZN9__gnu_cxx9__freeresEv)(?!\w)"
                      r"|emergency_pool")
-
-
-def symbol_names(nm, program):
-    listing = subprocess.run([nm, program], check=True, capture_output=True, text=True).stdout
-    return [line.split()[-1] for line in listing.splitlines() if line.strip()]
 
 
 def map_lines(path):
@@ -43,18 +39,13 @@ def main():
     if options.map:
         subject, entries = options.map, map_lines(options.map)
     else:
-        subject, entries = options.program, symbol_names(options.nm, options.program)
+        subject, entries = options.program, listed_names(options.nm, options.program)
     if not entries:
-        print(f"{subject} names no symbol: nothing to check")
-        return 1
+        return refused(f"{subject} names no symbol: nothing to check")
     found = sorted({entry for entry in entries if RUNTIME.search(entry)})
-    for entry in found:
-        print(f"{subject}: {entry}")
-    if found:
-        print(f"the exception runtime is linked: {len(found)} entries name it")
-        return 1
-    print(f"{subject}: none of its {len(entries)} entries names the exception runtime")
-    return 0
+    return verdict([f"{subject}: {entry}" for entry in found],
+                   "the exception runtime is linked, entries that name it",
+                   f"{subject}: none of its {len(entries)} entries names the exception runtime")
 
 
 if __name__ == "__main__":

@@ -12,18 +12,14 @@ import re
 import subprocess
 import sys
 
+from nm_checks import listed_names, verdict
+
 
 # mingw-w64 reaches a variable of another object (the stack protector's
 # guard) through a pointer each object defines alike: data, never code.
 # 32-bit x86 code finds its own address through thunks the compiler emits
 # alike in every object, a move and a return built for any processor.
 COMPILERS_OWN = (".refptr.", "__x86.get_pc_thunk.")
-
-
-def defined_names(nm, path):
-    listing = subprocess.run([nm, "--defined-only", "--extern-only", path],
-                             check=True, capture_output=True, text=True).stdout
-    return [line.split()[-1] for line in listing.splitlines() if line.strip()]
 
 
 def own_name(namespace):
@@ -47,20 +43,15 @@ def main():
     own = own_name(options.namespace)
     strangers = []
     for path in options.objects:
-        names = defined_names(options.nm, path)
+        names = listed_names(options.nm, path, "--defined-only", "--extern-only")
         if not names:
             strangers.append(f"{path}: defines nothing, so it is not the object meant")
         # AddressSanitizer marks each global with an indicator named after it.
         names = [name.removeprefix("__odr_asan.") for name in names]
         strangers += [f"{path}: {demangled(name)}" for name in names
                       if not own.match(name) and not name.startswith(COMPILERS_OWN)]
-    for line in strangers:
-        print(line)
-    if strangers:
-        print(f"defined outside {options.namespace}: {len(strangers)}")
-        return 1
-    print(f"{len(options.objects)} objects define only names in {options.namespace}")
-    return 0
+    return verdict(strangers, f"defined outside {options.namespace}",
+                   f"{len(options.objects)} objects define only names in {options.namespace}")
 
 
 if __name__ == "__main__":
