@@ -8,8 +8,8 @@
 
 #include "console/reading/char_reader.h"
 #include "console/scan_input.h"
-#include "tests/conversions/convert_number.h"
 #include "tests/support/byte_feed.h"
+#include "tests/support/conversions/convert_number.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #   linked file and a copy of it can differ by 0.15 in their ratio, so two
 #   builds compare only as copies made the same way.
 # The floors are the test build's (preset test; their sources and targets in
-# tests/start_up/), linked as the program is; they are built here when
+# bench/start_up_floors/), linked as the program is; they are built here when
 # missing. Needs hyperfine, python3 and /usr/bin/time; valgrind for the
 # instruction counts, which are left out without it.
 set -euo pipefail
@@ -27,7 +27,8 @@ trap 'rm -rf "$work"' EXIT
 [ -e "$root/build/test/CMakeCache.txt" ] || cmake --preset test >&2
 cmake --build "$root/build/test" --target start_up_floor start_up_floor_static start_up_library_floor \
   page_faults_check >&2
-floors=$root/build/test/tests/start_up
+floors=$root/build/test/bench/start_up_floors
+page_faults_check=$root/build/test/tests/page_faults/page_faults_check
 printf 'cos 60\n' >"$work/input"
 printf 'hello 1\n' >"$work/unknown-word"
 : >"$work/empty"
@@ -83,13 +84,13 @@ for program in "${programs[@]}"; do
 done
 
 # Page faults as the kernel counts them, the medians of many runs of each
-# program beside a floor (tests/start_up/page_faults_check, which the test
+# program beside a floor (tests/page_faults/page_faults_check, which the test
 # start_up.page_faults_near_the_floor runs against the library floor), and
 # the instructions of one whole run (callgrind), for each input. The floors
 # answer "cos 60" whatever they read.
 for floor in floor floor-static library-floor; do
   echo "page faults against $floor:"
-  (cd "$work" && "$floors/page_faults_check" "$floor" norvale 1000) | sed 's/, 1000 allowed//'
+  (cd "$work" && "$page_faults_check" "$floor" norvale 1000) | sed 's/, 1000 allowed//'
 done
 instructions() {
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$2" 2>&1 >/dev/null |

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "tests/conversions/convert_number.h"
 #include "tests/oracle/conversion_oracle.h"
+#include "tests/support/conversions/convert_number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view token(reinterpret_cast<const char*>(data), size);

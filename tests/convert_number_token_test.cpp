@@ -1,4 +1,4 @@
-#include "tests/conversions/convert_number.h"
+#include "tests/support/conversions/convert_number.h"
 
 #include <gtest/gtest.h>
 

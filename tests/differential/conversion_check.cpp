@@ -14,13 +14,13 @@
 
 #include "console/reading/read_operands.h"
 #include "console/scan_input.h"
-#include "tests/conversions/convert_number.h"
 #include "tests/differential/printable.h"
 #include "tests/differential/run_options.h"
 #include "tests/differential/token_generator.h"
 #include "tests/oracle/conversion_oracle.h"
 #include "tests/oracle/scan_model.h"
 #include "tests/support/byte_feed.h"
+#include "tests/support/conversions/convert_number.h"
 
 namespace {
 
