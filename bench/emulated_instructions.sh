@@ -18,7 +18,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 executed() {  # instructions the program executes reading the file $1
-  "$qemu" -d in_asm,exec,nochain -D "$work/log" "$program" <"$1" >/dev/null
+  # Returned by hand: a command substitution runs this without set -e, and a
+  # program that failed would still get a count.
+  "$qemu" -d in_asm,exec,nochain -D "$work/log" "$program" <"$1" >/dev/null || return
   python3 - "$work/log" <<'PY'
 import re, sys
 size_of = {}  # instructions of each translated block, by its guest address

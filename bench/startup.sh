@@ -93,14 +93,17 @@ for floor in floor floor-static library-floor; do
   (cd "$work" && "$page_faults_check" "$floor" norvale 1000) | sed 's/, 1000 allowed//'
 done
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$2" 2>&1 >/dev/null |
-    sed -n 's/.*Collected : //p'
+  local report
+  # Returned by hand: a command substitution runs this without set -e.
+  report=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$2" 2>&1 >/dev/null) || return
+  sed -n 's/.*Collected : //p' <<<"$report"
 }
 if command -v valgrind >/dev/null; then
   declare -A label=([input]="cos 60" [unknown-word]="an unknown word" [empty]="an empty input")
   for input in input unknown-word empty; do
     for name in floor-static "${names[@]}"; do
-      echo "${label[$input]}, $name: instructions $(instructions "$work/$name" "$work/$input")"
+      count=$(instructions "$work/$name" "$work/$input")
+      echo "${label[$input]}, $name: instructions $count"
     done
   done
 fi
