@@ -8,7 +8,9 @@
 // blocks and sets the offset back past the last byte it used (fd_seek). A
 // character device would take one call per byte, which a long question pays
 // for in time and nothing else.
-"use strict";
+//
+// An ES module, so that Node loads it as it is; the page gets it joined with
+// page.js into one script (packaging/web/assemble_page.py).
 
 const WasiErrno = Object.freeze({ success: 0, badf: 8, inval: 28, notsup: 58, spipe: 70 });
 const WasiFiletype = Object.freeze({ characterDevice: 2, regularFile: 4 });
@@ -215,3 +217,5 @@ class WasiProcess {
     view.setUint16(event + EVENT_ERROR, error, true);
   }
 }
+
+export { WasiProcess };

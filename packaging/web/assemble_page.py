@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Assembles the web page's folder and its ZIP from norvale.wasm and web/.
 
-The folder holds the page's own files, norvale-module.js (the program in
-base64: a page opened from disk may not fetch a file beside it), usage.html
+The folder holds the page's own files, page.js (web/wasi.js and web/page.js,
+ES modules, joined into one classic script: a page opened from disk runs no
+module script), norvale-module.js (the program in base64: a page opened from
+disk may not fetch a file beside it), usage.html
 (the README's Usage section, rendered with Python-Markdown), the license, the
 third-party notices and the license texts. It must stay under 1 MiB, as
 served. The ZIP holds the folder under its own name, its entries sorted,
@@ -13,6 +15,7 @@ identical.
 import argparse
 import base64
 import pathlib
+import re
 import shutil
 import sys
 import time
@@ -22,6 +25,10 @@ import markdown
 
 MOST_BYTES = 1 << 20
 TEMPLATES = {"usage.html.in"}
+# In the order they run: each one's imports come from those before it.
+PAGE_MODULES = ("wasi.js", "page.js")
+MODULE_LINK = re.compile(r'^(import \{[\w, ]+\} from "\./[\w.-]+"|export \{[\w, ]+\});\n', re.MULTILINE)
+LEFT_MODULE_SYNTAX = re.compile(r"^(import|export)\b", re.MULTILINE)
 USAGE_HEADING = "## Usage"
 
 
@@ -39,6 +46,20 @@ def module_script(program):
             f'const NORVALE_MODULE_BASE64 = "{encoded}";\n')
 
 
+def module_body(path):
+    """A module's code without its import and export lines, which only name what the modules share."""
+    body = MODULE_LINK.sub("", path.read_text(encoding="utf-8"))
+    if LEFT_MODULE_SYNTAX.search(body):
+        raise ValueError(f"{path}: an import or export that is not one line of names in braces")
+    return body
+
+
+def page_script(sources):
+    """The page's modules as one classic script, in one function's scope: nothing in the global scope."""
+    bodies = "\n".join(module_body(sources / name) for name in PAGE_MODULES)
+    return f'"use strict";\n(() => {{\n{bodies}}})();\n'
+
+
 def write_folder(args):
     folder = pathlib.Path(args.folder)
     if folder.exists():
@@ -46,8 +67,9 @@ def write_folder(args):
     (folder / "licenses").mkdir(parents=True)
     sources = pathlib.Path(args.sources)
     for source in sorted(sources.iterdir()):
-        if source.name not in TEMPLATES:
+        if source.name not in TEMPLATES and source.name not in PAGE_MODULES:
             shutil.copyfile(source, folder / source.name)
+    (folder / "page.js").write_text(page_script(sources), encoding="utf-8")
     usage = markdown.markdown(usage_section(pathlib.Path(args.readme)), extensions=["fenced_code"])
     template = (sources / "usage.html.in").read_text(encoding="utf-8")
     (folder / "usage.html").write_text(template.replace("@USAGE@", usage), encoding="utf-8")
