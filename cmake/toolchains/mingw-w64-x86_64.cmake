@@ -1,16 +1,17 @@
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64:
 #   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
-#     -DNORVALE_WINDOWS_DEPS="$(scripts/windows-deps)" ...
+#     -DNORVALE_WINDOWS_DEPS="$(scripts/cross-deps mingw-w64-x86_64)" ...
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 # The posix-thread variant: its libstdc++ has std::thread and std::mutex, and
-# it is the compiler scripts/windows-deps builds GMP and MPFR with.
+# it is the compiler scripts/cross-deps builds GMP and MPFR with.
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-set(NORVALE_WINDOWS_DEPS "" CACHE PATH "Prefix with GMP and MPFR built for Windows (printed by scripts/windows-deps)")
+set(NORVALE_WINDOWS_DEPS "" CACHE PATH
+    "Prefix with GMP and MPFR built for Windows (printed by scripts/cross-deps mingw-w64-x86_64)")
 # try_compile projects read this file again but see no cache of ours.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES NORVALE_WINDOWS_DEPS)
 
