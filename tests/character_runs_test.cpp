@@ -180,6 +180,41 @@ TEST(CharacterRuns, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
   }
 }
 
+// A word of characters of every length, malformed pieces, a control and
+// characters that begin as blanks do, long enough that its blocks are decided
+// a pass each and the tries of well-formed blocks rest their longest; then a
+// well-formed word that the cheaper paths take again (two-byte letters
+// beside Chinese among them), a piece, and the first word again. The count
+// and the bytes carried over must survive each handover between the paths,
+// and the piece end the word or join it where it stands.
+TEST(CharacterRuns, HandOverBetweenMixedAndWellFormedStretchesOfALongWord) {
+  const std::string mixed_piece =
+      "o\x1C\xC3\xA9\xD0\xB6\xDF\xBF\xE0\xA0\x80\xE2\x80\x8B\xE2\x82\xAC\xE3\x80\x81\xED\x9F\xBF\xEF\xBB\xBF"
+      "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF\x80\xBF\xC0\xAF\xC1\xF5\xFF\xC2\xE2\x82";
+  std::string mixed;
+  while (mixed.size() < 3000) mixed += mixed_piece;
+  const auto scripts =
+      std::to_array<std::string>({"\xD0\xB6", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xC3\xA9\xE4\xB8\xAD"});
+  const auto pieces =
+      std::to_array<std::string>({" ", "\xE3\x80\x80", "\xE2\x80\xA8", "\xC2\xA0", "\xE2\x80\x8B",
+                                  "\xE3\x80\x81", "\xF0\x9F\x98", "\xED\xA0\x80", "\xC3\xA9"});
+  for (const RunImplementation& implementation : RunImplementations()) {
+    for (const std::string& script : scripts) {
+      std::string word;
+      while (word.size() < 1500) word += script;
+      for (const std::string& piece : pieces) {
+        for (std::size_t shift = 0; shift < 64; shift += 5) {
+          std::string text(shift, 'a');
+          text.append(mixed).append(word).append(piece).append(mixed).append(" ");
+          ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
+              << implementation.name << ": " << ::testing::PrintToString(piece) << " after "
+              << ::testing::PrintToString(script) << ", shifted by " << shift;
+        }
+      }
+    }
+  }
+}
+
 // Every code point, in order (long words of each length of sequence, the
 // blanks between), and each between two blanks outside ASCII.
 TEST(CharacterRuns, TakeEveryCodePointAsTheDecodingRulesDo) {

@@ -1,24 +1,12 @@
 #pragma once
 
 // NonBlankRun: runs of well-formed blocks by comparison, plain blocks by
-// where their leads ask for continuation bytes, any other block class by
-// class; then FinishRun.
-//
-// Every blank outside ASCII begins with C2, E1, E2 or E3, and no lead byte
-// is ever a continuation byte; so a blank can begin only at an ASCII blank
-// or at one of those four bytes.
+// where their leads ask for continuation bytes, any other block in one pass
+// of masks; then FinishRun.
 #include "console/text/runs/implementation/generic/blank_starts.h"
 #include "console/text/runs/implementation/generic/plain_block.h"
 #include "console/text/runs/implementation/generic/sequence_tails.h"
 #include "console/text/runs/implementation/generic/well_formed_blocks.h"
-
-// The bytes where a blank may begin: the ASCII blanks among the bytes up to
-// 20, and the leads of the others.
-static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xC2}, {0xE1, 0xE3}}));
-[[gnu::always_inline]] inline Register MayBeginBlank(Register b) {
-  return Vector::Or(Vector::InRange(b, 0x00, 0x20),
-                    Vector::Or(Vector::Equals(b, 0xC2), Vector::InRange(b, 0xE1, 0xE3)));
-}
 
 // Whether a blank begins at p, by its own bytes.
 [[gnu::always_inline]] inline bool BlankBeginsAt(const char* p) {
@@ -37,11 +25,11 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xC2}, {0xE1, 0xE3}}));
   return blank;
 }
 
-// Where the first blank of the block from p begins, or 64, given the bytes
-// where one may begin. A word holds few of them, characters that begin as
-// blanks do, and each is decided by its own bytes for less than every
-// blank pattern over the block costs; a block of many (kana, whose leads E3
-// begin blanks too) takes the patterns. The patterns cost more the smaller
+// Where the first blank of the block from p begins, or 64, given the
+// positions where one may begin. A word holds few of them, characters whose
+// first two bytes are those of a blank, and each is decided by its own
+// bytes for less than every blank pattern over the block costs; a block of
+// many takes the patterns. The patterns cost more the smaller
 // the vector, and so do the bytes decided one by one instead.
 [[gnu::always_inline]] inline unsigned FirstBlankOf(const char* p, std::uint64_t may_begin) {
   constexpr std::size_t kFewCandidates = 256 / Vector::kBytes;
@@ -56,30 +44,59 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xC2}, {0xE1, 0xE3}}));
   return kBlock;
 }
 
+// Where DecideBlocks stopped: at the first blank, or after its blocks.
+struct DecidedRun {
+  std::size_t at;
+  std::size_t characters;
+  std::uint64_t carried;
+  bool blank;  // at is where a blank begins
+};
+
+// Blocks from at that the cheaper paths did not take, each decided in one
+// pass, until a blank or after kDecidedBlocks of them, when the cheaper
+// paths are tried again. A loop of its own, whose many constants stay in
+// registers across its blocks and out of the cheaper paths' loop.
+[[gnu::noinline]] inline DecidedRun DecideBlocks(const char* text, std::size_t at, std::size_t size,
+                                                 std::size_t characters, std::uint64_t carried) {
+  constexpr int kDecidedBlocks = 8;
+  for (int n = 0; n < kDecidedBlocks && BlockFits(at, size); ++n, at += kBlock) {
+    const char* p = text + at;
+    const DecidedBlock decided = DecideBlock(p, carried);
+    const unsigned end = decided.may_begin_blank == 0 ? kBlock : FirstBlankOf(p, decided.may_begin_blank);
+    if (end < kBlock) return {at + end, characters + end - Count(decided.tails.here & Below(end)), 0, true};
+    characters += kBlock - Count(decided.tails.here);
+    carried = decided.tails.beyond;
+  }
+  return {at, characters, carried, false};
+}
+
 inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
   std::size_t at = 0;
   std::size_t characters = 0;
   std::uint64_t carried = 0;
   WellFormedTries well_formed_tries;
-  for (; BlockFits(at, size); at += kBlock) {
+  while (BlockFits(at, size)) {
     const char* p = text + at;
     const std::size_t blocks = (size - at - Vector::kBytes) / kBlock;  // as many as fit whole
     std::size_t continuations = 0;
     if (const std::size_t taken = well_formed_tries.Take(p, at == 0, carried, blocks, continuations)) {
       characters += taken * kBlock - continuations;
-      at += (taken - 1) * kBlock;
-      carried = AskedFromBefore(text + at + kBlock);
+      at += taken * kBlock;
+      carried = AskedFromBefore(text + at);
       continue;
     }
     Taken tails{0, 0};
     if (!PlainBlock(p, carried, tails)) {
-      const unsigned end =
-          AnyInBlock(p, MayBeginBlank) ? FirstBlankOf(p, BlockBits(p, MayBeginBlank)) : kBlock;
-      tails = SequenceTails(p, carried);
-      if (end < kBlock) return {at + end, characters + end - Count(tails.here & Below(end))};
+      const DecidedRun decided = DecideBlocks(text, at, size, characters, carried);
+      if (decided.blank) return {decided.at, decided.characters};
+      at = decided.at;
+      characters = decided.characters;
+      carried = decided.carried;
+      continue;
     }
     characters += kBlock - Count(tails.here);
     carried = tails.beyond;
+    at += kBlock;
   }
   return FinishRun(text, size, {at + FirstClear(carried), characters}, false);
 }

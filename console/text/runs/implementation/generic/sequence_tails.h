@@ -1,75 +1,80 @@
 #pragma once
 
-// The positions taken by the later bytes of the well-formed sequences that
-// begin in a block, decided class by class: what every other path falls
-// back on.
-#include "console/text/runs/implementation/generic/sequence_masks.h"
+// Any block of a word decided in one pass: where the later bytes of its
+// well-formed sequences stand, and where a blank may begin. What every
+// other path of a word falls back on.
+#include "console/text/runs/implementation/generic/blank_starts.h"
 
-// Whether the first continuation byte after each kLead lies in [kLow,
-// kHigh]. The lead is looked for first, since most text has none.
-template <unsigned char kLead, unsigned char kLow, unsigned char kHigh>
-[[gnu::always_inline]] inline bool FirstContinuationsAfterFit(const char* p) {
-  if (!AnyInBlock(p, [](Register b) { return Vector::Equals(b, kLead); })) return true;
-  return Classify(p, [](Register b0, Register b1, Register, Register) {
-           return Vector::AndNot(Vector::InRange(b1, kLow, kHigh), Vector::Equals(b0, kLead));
-         }) == 0;
+// The leads whose first continuation byte b1 lies outside the narrower range
+// that rules out overlong forms (E0 below A0, F0 below 90), surrogates (ED
+// from A0) and code points above U+10FFFF (F4 from 90).
+[[gnu::always_inline]] inline Register NarrowFirstFails(Register b0, Register b1) {
+  const Register from_a0 = Vector::AtLeast(b1, 0xA0);
+  const Register from_90 = Vector::AtLeast(b1, 0x90);
+  return Vector::Or(Vector::Or(Vector::AndNot(from_a0, Vector::Equals(b0, 0xE0)),
+                               Vector::And(Vector::Equals(b0, 0xED), from_a0)),
+                    Vector::Or(Vector::AndNot(from_90, Vector::Equals(b0, 0xF0)),
+                               Vector::And(Vector::Equals(b0, 0xF4), from_90)));
 }
 
-// Whether the narrower first continuation after E0, ED, F0 and F4 holds.
-[[gnu::always_inline]] inline bool NarrowFirstContinuationsFit(const char* p) {
-  return FirstContinuationsAfterFit<0xE0, 0xA0, 0xBF>(p) && FirstContinuationsAfterFit<0xED, 0x80, 0x9F>(p) &&
-         FirstContinuationsAfterFit<0xF0, 0x90, 0xBF>(p) && FirstContinuationsAfterFit<0xF4, 0x80, 0x8F>(p);
+// The positions whose first two bytes b0 and b1 begin a blank outside ASCII:
+// every two-byte blank, and the three-byte ones but for their third byte,
+// which the few positions found are then decided by. Pairs, not leads and
+// second bytes apart: hiragana, E3 81, pairs a blank's lead with another's
+// second byte.
+[[gnu::always_inline]] inline Register BlankLeadPairs(Register b0, Register b1) {
+  Register pairs = Vector::Splat(0);
+  for (const TwoByteBlank& two : kTwoByteBlanks)
+    pairs = Vector::Or(pairs, Vector::And(Vector::Equals(b0, two.lead), Vector::Equals(b1, two.second)));
+  for (const ThreeByteBlanks& three : kThreeByteBlanks)
+    pairs = Vector::Or(pairs, Vector::And(Vector::Equals(b0, three.lead), Vector::Equals(b1, three.second)));
+  return pairs;
 }
 
+// A block's sequences and the positions where a blank may begin there: the
+// ASCII blanks, and the well-formed sequences whose first two bytes are
+// those of a blank.
+struct DecidedBlock {
+  Taken tails;
+  std::uint64_t may_begin_blank;
+};
+
 // The positions taken by the later bytes of the well-formed sequences that
-// begin in the block, every other position being a character of its own;
-// `carried` are those a sequence from the block before takes.
+// begin in the block from p, every other position being a character of its
+// own; `carried` are those a sequence from the block before takes.
 //
-// Most text is well-formed, and then each lead C2 to F4 is followed by
-// exactly the continuation bytes its value asks for, and no continuation
-// byte stands anywhere else: where no C0, C1 or F5 to FF occurs, the
-// positions that the leads ask for are exactly the continuation bytes, and
-// the narrower first continuation after E0, ED, F0 and F4 holds, those are
-// the answer. Anything else is decided position by position.
-[[gnu::always_inline]] inline Taken SequenceTails(const char* p, std::uint64_t carried) {
-  if (AsciiBlock(p)) return {0, 0};
-  const auto lead = [](Register b) { return Vector::InRange(b, 0xC2, 0xF4); };
-  if (!AnyInBlock(p, lead)) return {carried, 0};  // every byte from C0 up stands alone
-  const std::uint64_t high = BlockBits(p, [](Register b) { return b; });
-  const std::uint64_t leads = BlockBits(p, lead);
-  const std::uint64_t from_c0 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xC0); });
-  const std::uint64_t from_e0 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xE0); });
-  const std::uint64_t from_f0 = BlockBits(p, [](Register b) { return Vector::AtLeast(b, 0xF0); });
-  const std::uint64_t lone = from_c0 & ~leads;  // C0, C1 and F5 to FF
-  const std::uint64_t continuations = high & ~from_c0;
-  if (lone == 0) {
-    const Taken asked = Asked(from_c0, from_e0, from_f0, carried);
-    if (asked.here == continuations && BeyondFits(p, asked.beyond) && NarrowFirstContinuationsFit(p))
-      return asked;
-  }
-  // Each position decided with the three bytes after it, every length of
-  // sequence in one pass over the block. Where b1 is a continuation byte, the
-  // first after E0 must be from A0, after ED below A0, after F0 from 90 and
-  // after F4 below 90.
-  std::uint64_t valid2 = 0;
-  std::uint64_t valid3 = 0;
-  std::uint64_t valid4 = 0;
+// No lead is a continuation byte, so the decoder stands at every lead, and
+// the sequence from there is well-formed exactly when the lead is C2 to F4,
+// its first continuation lies in the lead's range, and the bytes the lead's
+// length asks for after it are all continuation bytes. One pass takes four
+// masks, the continuation bytes, the leads with their first continuation in
+// range, and those from E0 and from F0 (three and four bytes long): shifted
+// by one, two and three places, the first mask tells each lead whether its
+// sequence is whole, with no per-position test.
+[[gnu::always_inline]] inline DecidedBlock DecideBlock(const char* p, std::uint64_t carried) {
+  std::uint64_t continuations = 0;
+  std::uint64_t leads = 0;
+  std::uint64_t from_e0 = 0;
+  std::uint64_t from_f0 = 0;
+  std::uint64_t may_begin = 0;
   for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
     const Register b0 = Vector::Load(p + i);
     const Register b1 = Vector::Load(p + i + 1);
-    const Register from_a0 = Vector::AtLeast(b1, 0xA0);
-    const Register from_90 = Vector::AtLeast(b1, 0x90);
-    const Register too_narrow = Vector::Or(Vector::Or(Vector::AndNot(from_a0, Vector::Equals(b0, 0xE0)),
-                                                      Vector::And(Vector::Equals(b0, 0xED), from_a0)),
-                                           Vector::Or(Vector::AndNot(from_90, Vector::Equals(b0, 0xF0)),
-                                                      Vector::And(Vector::Equals(b0, 0xF4), from_90)));
-    const Register continues = Vector::InRange(b1, 0x80, 0xBF);
-    const Register three = Vector::And(Vector::AndNot(too_narrow, continues),
-                                       Vector::InRange(Vector::Load(p + i + 2), 0x80, 0xBF));
-    const Register four = Vector::And(three, Vector::InRange(Vector::Load(p + i + 3), 0x80, 0xBF));
-    valid2 |= Vector::Mask(Vector::And(Vector::InRange(b0, 0xC2, 0xDF), continues)) << i;
-    valid3 |= Vector::Mask(Vector::And(Vector::InRange(b0, 0xE0, 0xEF), three)) << i;
-    valid4 |= Vector::Mask(Vector::And(Vector::InRange(b0, 0xF0, 0xF4), four)) << i;
+    continuations |= Vector::Mask(Vector::InRange(b0, 0x80, 0xBF)) << i;
+    leads |= Vector::Mask(Vector::AndNot(NarrowFirstFails(b0, b1), Vector::InRange(b0, 0xC2, 0xF4))) << i;
+    from_e0 |= Vector::Mask(Vector::AtLeast(b0, 0xE0)) << i;
+    from_f0 |= Vector::Mask(Vector::AtLeast(b0, 0xF0)) << i;
+    may_begin |= Vector::Mask(Vector::Or(AsciiBlanks(b0), BlankLeadPairs(b0, b1))) << i;
   }
-  return Asked(valid2 | valid3 | valid4, valid3 | valid4, valid4, carried);
+  // The continuation bytes at positions 64 to 66, asked for only by leads
+  // among the last three positions.
+  const std::uint64_t beyond =
+      (leads >> 61) == 0 ? 0 : Vector::Mask(Vector::InRange(Vector::Load(p + kBlock), 0x80, 0xBF)) & 7;
+  const auto continuation_on = [continuations, beyond](unsigned k) {
+    return continuations >> k | beyond << (64 - k);
+  };
+  const std::uint64_t whole =
+      leads & continuation_on(1) & (~from_e0 | continuation_on(2)) & (~from_f0 | continuation_on(3));
+  // A pair's lead outside a well-formed sequence begins no blank.
+  return {Asked(whole, whole & from_e0, whole & from_f0, carried), may_begin & (~leads | whole)};
 }

@@ -19,6 +19,16 @@ template <int kLongest>
 // no blank begins in a block.
 static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
 
+// The bytes C0 to C3 and E0 to E3: 110000xx and 111000xx, those whose bits
+// under 0xDC read 0xC0: a mask and one comparison, where the two ranges
+// take two each and their union one more (on the portable word six
+// operations against seventeen). The three- and four-byte blocks leave C3
+// out with them, which costs a block of both Latin-1 and longer characters
+// this path.
+[[gnu::always_inline]] inline Register C0ToC3OrE0ToE3(Register b) {
+  return Vector::Equals(Vector::And(b, Vector::Splat(0xDC)), 0xC0);
+}
+
 // Blocks of a word in the middle of a run, as many as follow one another,
 // each taken whole when it is well-formed and no blank can begin in it, for
 // sequences of at most kLongest bytes (2, 3 or 4). The bytes before the
@@ -54,15 +64,13 @@ template <int kLongest>
             Vector::Or(Vector::InRange(b, 0xE0, 0x20), Vector::InRange(b, 0xC0, 0xC2));  // E0 round to 20
       } else if constexpr (kLongest == 3) {
         asked = Vector::Or(asked, Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF));
-        special = Vector::Or(
-            Vector::Or(Vector::InRange(b, 0xF0, 0x20), Vector::InRange(b, 0xC0, 0xC2)),  // F0 round to 20
-            Vector::Or(Vector::InRange(b, 0xE0, 0xE3), Vector::Equals(b, 0xED)));
+        special = Vector::Or(Vector::Or(Vector::InRange(b, 0xF0, 0x20), C0ToC3OrE0ToE3(b)),  // F0 round to 20
+                             Vector::Equals(b, 0xED));
       } else {
         asked = Vector::Or(asked, Vector::Or(Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF),
                                              Vector::InRange(Vector::Load(p + i - 3), 0xF0, 0xFF)));
-        special = Vector::Or(
-            Vector::Or(Vector::InRange(b, 0xF4, 0x20), Vector::InRange(b, 0xC0, 0xC2)),  // F4 round to 20
-            Vector::Or(Vector::InRange(b, 0xE0, 0xE3), Vector::Equals(b, 0xED)));
+        special = Vector::Or(Vector::Or(Vector::InRange(b, 0xF4, 0x20), C0ToC3OrE0ToE3(b)),  // F4 round to 20
+                             Vector::Equals(b, 0xED));
         special =
             Vector::Or(special, Vector::And(Vector::Equals(one_back, 0xF0), Vector::InRange(b, 0x80, 0x8F)));
       }
@@ -93,18 +101,21 @@ class WellFormedTries {
   [[gnu::always_inline]] std::size_t Take(const char* p, bool first_block, std::uint64_t carried,
                                           std::size_t blocks, std::size_t& continuations) {
     if (first_block) return 0;
-    if (carried == 0 && AsciiBlock(p)) return 0;
     if (untried_ > 0) {
       --untried_;
       return 0;
     }
+    if (carried == 0 && AsciiBlock(p)) return 0;
     if (carried != AskedFromBefore(p)) return 0;
     const std::size_t taken = longest_ == 2   ? WellFormedBlocks<2>(p, blocks, continuations)
                               : longest_ == 3 ? WellFormedBlocks<3>(p, blocks, continuations)
                                               : WellFormedBlocks<4>(p, blocks, continuations);
     if (taken == 0) {
-      untried_ = kUntriedAfterFailure;
+      ++failures_;
+      untried_ = failures_ < 3 ? kUntriedAfterFailure : kUntriedAfterRound;
       longest_ = longest_ == 4 ? 2 : longest_ + 1;
+    } else {
+      failures_ = 0;
     }
     return taken;
   }
@@ -114,9 +125,13 @@ class WellFormedTries {
   // blocks these tries take pays for one try in nine blocks. 0 and 32 did
   // no better within the machine's noise on the words of malformed bytes,
   // Chinese, emoji and Cyrillic (reading_bench MalformedWord, ChineseWord,
-  // EmojiWord and CyrillicWord).
+  // EmojiWord and CyrillicWord). Once every kind has failed in a row, the
+  // text is of none of them (malformed pieces among characters of every
+  // length), and a try in 33 blocks keeps the tries' cost near nothing.
   static constexpr int kUntriedAfterFailure = 8;
+  static constexpr int kUntriedAfterRound = 32;
 
   int untried_ = 0;
-  int longest_ = 2;  // the kind of blocks to try next: sequences of two bytes at most, three or four
+  int failures_ = 0;  // tries failed in a row
+  int longest_ = 2;   // the kind of blocks to try next: sequences of two bytes at most, three or four
 };
