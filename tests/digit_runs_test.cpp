@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/digit_run_facts.h"
@@ -74,6 +76,53 @@ TEST(ScanDigitRun, FindsDoubledUnderscoresAtEveryPlace) {
       ExpectRunOneByOneWouldFind(implementation, text, kDigits);
       text[at + 1] = 'x';  // the run ends between them
       ExpectRunOneByOneWouldFind(implementation, text, kDigits);
+    }
+  }
+}
+
+// Long runs of one range's digits, which the bulk paths take a stretch of
+// whole blocks at a time, with what ends such a stretch placed in it: an
+// underscore, two in a row, a digit of another range, a byte that ends the
+// run. Each is placed on either side of a block's end, early and after more
+// blocks than are taken one by one after a stretch ends, alone and with an
+// underscore far on, and after leading zeros, which the facts follow until
+// the first other digit.
+std::vector<std::string> LongRunsOfOneRange() {
+  const std::vector<std::string> pieces = {"_", "__", "a", "x", "0"};
+  constexpr std::size_t kBlock = 64;
+  const std::vector<std::size_t> places = {
+      0, 63, 64, 65, 127, 129, kBlock * 70 - 1, kBlock * 70, kBlock * 70 + 2};
+  constexpr std::size_t kSize = kBlock * 150;
+  std::vector<std::string> texts;
+  for (const std::string& lead : {std::string(), std::string(200, '0')}) {
+    for (const std::string& piece : pieces) {
+      for (const std::size_t at : places) {
+        std::string text = lead;
+        for (std::size_t i = 0; text.size() < kSize; ++i) text.push_back(static_cast<char>('1' + i % 9));
+        const auto place = [&text](std::size_t from, std::string_view bytes) {
+          std::ranges::copy(bytes, text.begin() + static_cast<std::ptrdiff_t>(from));
+        };
+        place(lead.size() + at, piece);
+        texts.push_back(text);
+        // The first byte of a block far on, where an underscore before the
+        // stretch must not count as the one before it.
+        place((lead.size() + at) / kBlock * kBlock + kBlock * 67, "_");
+        texts.push_back(text);
+      }
+    }
+  }
+  return texts;
+}
+
+TEST(ScanDigitRun, FindsTheFactsOfLongRunsOfOneRange) {
+  const std::vector<std::vector<ByteRange>> sets = {
+      {{'0', '9'}, {'_', '_'}},
+      {{'0', '9'}, {'A', 'F'}, {'_', '_'}, {'a', 'f'}},
+  };
+  const std::vector<std::string> texts = LongRunsOfOneRange();
+  for (const RunImplementation& implementation : RunImplementations()) {
+    for (const auto& ranges : sets) {
+      for (const std::string& text : texts) ExpectRunOneByOneWouldFind(implementation, text, ranges);
     }
   }
 }

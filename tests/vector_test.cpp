@@ -3,10 +3,12 @@
 // can be built with: the portable word's carries must never cross a lane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/text/runs/implementation/portable/vector.h"
 #ifdef NORVALE_TEST_SSE2_BUILT
@@ -123,6 +125,66 @@ TYPED_TEST(VectorTest, CombinesAnswersLaneByLane) {
       ASSERT_EQ(Lane(mask(Vector::Or(a, b)), i), in_a || in_b);
       ASSERT_EQ(Lane(mask(Vector::Xor(a, b)), i), in_a != in_b);
       ASSERT_EQ(Lane(mask(Vector::AndNot(a, b)), i), !in_a && in_b);
+    }
+  }
+}
+
+// Whether the lanes' high bits are set anywhere, and everywhere: on the
+// texts, and on vectors of one byte, high and low.
+TYPED_TEST(VectorTest, AnswersForTheWholeVector) {
+  using Vector = TypeParam;
+  auto texts = Texts<Vector>();
+  std::vector<std::string> all(texts.begin(), texts.end());
+  for (const unsigned byte : {0x00, 0x7F, 0x80, 0xFF})
+    all.emplace_back(Vector::kBytes, static_cast<char>(byte));
+  for (const std::string& text : all) {
+    const typename Vector::Register v = Vector::Load(text.data());
+    const auto high = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    ASSERT_EQ(Vector::Any(v), std::ranges::any_of(text, high));
+    ASSERT_EQ(Vector::All(v), std::ranges::all_of(text, high));
+    const auto sevens = Vector::Equals(v, 0x07);
+    ASSERT_EQ(Vector::Any(sevens), text.find('\x07') != std::string::npos);
+    ASSERT_EQ(Vector::All(sevens), std::ranges::all_of(text, [](char c) { return c == '\x07'; }));
+  }
+}
+
+// The tests for a whole block's yes or no alone mark every lane that holds
+// and may mark others after the first, but none before it, so that whether
+// they mark any is exact: lane by lane, for every byte and every range, and
+// over the whole vector.
+template <class Vector, class Holds>
+void ExpectExactUpToTheFirst(typename Vector::Register answer, const std::string& text, Holds holds) {
+  const std::uint64_t mask = Vector::Mask(answer);
+  bool any = false;
+  for (std::size_t i = 0; i < Vector::kBytes; ++i) {
+    const bool holds_here = holds(static_cast<unsigned char>(text[i]));
+    if (holds_here || !any) {
+      ASSERT_EQ(Lane(mask, i), holds_here) << i;
+    }
+    any = any || holds_here;
+  }
+  ASSERT_EQ(Vector::Any(answer), any);
+}
+
+TYPED_TEST(VectorTest, AnswersWhetherAnyByteIsEqualOrInRange) {
+  using Vector = TypeParam;
+  const auto texts = Texts<Vector>();
+  for (unsigned low = 0; low <= 0xFF; ++low) {
+    const auto l = static_cast<unsigned char>(low);
+    for (const std::string& text : texts) {
+      const typename Vector::Register v = Vector::Load(text.data());
+      ExpectExactUpToTheFirst<Vector>(Vector::EqualsForAny(v, l), text,
+                                      [low](unsigned byte) { return byte == low; });
+    }
+    for (unsigned high = 0; high <= 0xFF; ++high) {
+      if ((high + 1) % 256 == low) continue;  // all 256, which no caller asks
+      const auto h = static_cast<unsigned char>(high);
+      for (const std::string& text : texts) {
+        ExpectExactUpToTheFirst<Vector>(
+            Vector::InRangeForAny(Vector::Load(text.data()), l, h), text, [low, high](unsigned byte) {
+              return low <= high ? byte >= low && byte <= high : byte >= low || byte <= high;
+            });
+      }
     }
   }
 }

@@ -59,10 +59,19 @@ struct Vector {
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
     return _mm256_cmpeq_epi8(_mm256_max_epu8(v, Splat(low)), v);
   }
+  // For a block's yes or no alone, or for positions to be decided after:
+  // exact in every lane, more than the portable word's forms promise.
+  [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) { return Equals(v, c); }
+  [[gnu::always_inline]] static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
+    return InRange(v, low, high);
+  }
   // The high bit of each byte, one bit per byte.
   [[gnu::always_inline]] static std::uint64_t Mask(Register v) {
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
   }
+  // Whether some lane's high bit is set, and whether every lane's is.
+  [[gnu::always_inline]] static bool Any(Register v) { return _mm256_movemask_epi8(v) != 0; }
+  [[gnu::always_inline]] static bool All(Register v) { return _mm256_movemask_epi8(v) == -1; }
 };
 
 }  // namespace norvale::runs::avx2

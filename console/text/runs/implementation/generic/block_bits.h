@@ -48,14 +48,14 @@ template <class Test>
   Register any = test(Vector::Load(p));
   for (std::size_t i = Vector::kBytes; i < kBlock; i += Vector::kBytes)
     any = Vector::Or(any, test(Vector::Load(p + i)));
-  return Vector::Mask(any) != 0;
+  return Vector::Any(any);
 }
 template <class Test>
 [[gnu::always_inline]] inline bool AllInBlock(const char* p, Test test) {
   Register all = test(Vector::Load(p));
   for (std::size_t i = Vector::kBytes; i < kBlock; i += Vector::kBytes)
     all = Vector::And(all, test(Vector::Load(p + i)));
-  return Vector::Mask(all) == kAllLanes;
+  return Vector::All(all);
 }
 
 // How many of the 64 bytes from p test holds for: counted in byte lanes,

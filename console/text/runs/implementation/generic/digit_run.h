@@ -19,6 +19,9 @@ class Tally {
     underscore_before_ = taken >> 63;
   }
 
+  // Blocks of the run with no underscore, after a digit other than 0.
+  void AddPlain() { underscore_before_ = 0; }
+
   [[nodiscard]] bool Nonzero() const { return nonzero_ != 0; }
   [[nodiscard]] DigitRunFacts Facts() const { return {underscores_, doubled_ != 0, Nonzero()}; }
 
@@ -28,6 +31,33 @@ class Tally {
   std::uint64_t nonzero_ = 0;
   std::uint64_t underscore_before_ = 0;
 };
+
+// Where the blocks from at whose bytes all lie from low to high end, as
+// many as follow one another. Most blocks of a long token are digits of one
+// range with no underscore, and one range's test says so for less than the
+// tests of every range and the underscores: a third of them on the portable
+// word, for decimal digits. A loop of its own, so that its constants stay in
+// registers.
+[[gnu::noinline]] inline std::size_t PlainDigitBlocks(const char* text, std::size_t at, std::size_t size,
+                                                      unsigned char low, unsigned char high) {
+  while (size - at >= kBlock &&
+         AllInBlock(text + at, [low, high](Register b) { return Vector::InAsciiRange(b, low, high); })) {
+    at += kBlock;
+  }
+  return at;
+}
+
+// Takes with PlainDigitBlocks the blocks from at of the first range alone,
+// where they may be taken: once a digit other than 0 is seen, when the range
+// holds no underscore. Whether they were looked for.
+inline bool TakePlainDigitBlocks(const char* text, std::size_t& at, std::size_t size, const ByteRange& first,
+                                 Tally& tally) {
+  if ((first.low <= '_' && '_' <= first.high) || !tally.Nonzero()) return false;
+  const std::size_t end = PlainDigitBlocks(text, at, size, first.low, first.high);
+  if (end != at) tally.AddPlain();
+  at = end;
+  return true;
+}
 
 // The run's blocks where the text holds 64 bytes, then its last bytes
 // copied into a block of their own behind which stands a byte no range
@@ -55,10 +85,18 @@ DigitRunEnd DigitRunIn(const char* text, std::size_t size, const ByteRange* digi
     tally.Add(end == 64 ? in : Below(end), underscores, zeros);
     return end;
   };
+  // After the blocks of the first range alone end, kUntriedAfterPlain blocks
+  // are taken one by one before they are looked for again (the blocks before
+  // the first digit other than 0 one by one too), so that tokens whose blocks
+  // mix the ranges, as hexadecimal digits do, seldom pay for a try.
+  constexpr int kUntriedAfterPlain = 64;
   std::size_t at = 0;
-  for (; size - at >= kBlock; at += kBlock) {
-    const unsigned end = block(text + at);
-    if (end < kBlock) return {at + end, tally.Facts()};
+  while (size - at >= kBlock) {
+    const int one_by_one = TakePlainDigitBlocks(text, at, size, ranges[0], tally) ? kUntriedAfterPlain : 1;
+    for (int n = 0; n < one_by_one && size - at >= kBlock; ++n, at += kBlock) {
+      const unsigned end = block(text + at);
+      if (end < kBlock) return {at + end, tally.Facts()};
+    }
   }
   char last[kBlock];
   // The builtins, for no shared inline function; an empty text may have no

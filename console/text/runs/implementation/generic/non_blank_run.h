@@ -62,7 +62,13 @@ struct DecidedRun {
   for (int n = 0; n < kDecidedBlocks && BlockFits(at, size); ++n, at += kBlock) {
     const char* p = text + at;
     const DecidedBlock decided = DecideBlock(p, carried);
-    const unsigned end = decided.may_begin_blank == 0 ? kBlock : FirstBlankOf(p, decided.may_begin_blank);
+    const std::uint64_t may_begin = decided.may_begin_blank;
+    unsigned end = kBlock;
+    if constexpr (kBlankStartsInPass) {
+      if (may_begin != 0) end = FirstSet(may_begin);
+    } else if (may_begin != 0) {
+      end = FirstBlankOf(p, may_begin);
+    }
     if (end < kBlock) return {at + end, characters + end - Count(decided.tails.here & Below(end)), 0, true};
     characters += kBlock - Count(decided.tails.here);
     carried = decided.tails.beyond;

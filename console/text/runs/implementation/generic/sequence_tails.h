@@ -21,19 +21,35 @@
 // every two-byte blank, and the three-byte ones but for their third byte,
 // which the few positions found are then decided by. Pairs, not leads and
 // second bytes apart: hiragana, E3 81, pairs a blank's lead with another's
-// second byte.
+// second byte. A pair is where both bytes' differences from it are 0, one
+// test where each byte took its own; a test for the block's yes or no, which
+// marks every such position and, after the first, perhaps others, that the
+// bytes then rule out.
 [[gnu::always_inline]] inline Register BlankLeadPairs(Register b0, Register b1) {
+  const auto pair = [b0, b1](unsigned char lead, unsigned char second) {
+    return Vector::EqualsForAny(
+        Vector::Or(Vector::Xor(b0, Vector::Splat(lead)), Vector::Xor(b1, Vector::Splat(second))), 0);
+  };
   Register pairs = Vector::Splat(0);
-  for (const TwoByteBlank& two : kTwoByteBlanks)
-    pairs = Vector::Or(pairs, Vector::And(Vector::Equals(b0, two.lead), Vector::Equals(b1, two.second)));
+  for (const TwoByteBlank& two : kTwoByteBlanks) pairs = Vector::Or(pairs, pair(two.lead, two.second));
   for (const ThreeByteBlanks& three : kThreeByteBlanks)
-    pairs = Vector::Or(pairs, Vector::And(Vector::Equals(b0, three.lead), Vector::Equals(b1, three.second)));
+    pairs = Vector::Or(pairs, pair(three.lead, three.second));
   return pairs;
 }
 
+// Whether the pass finds where blanks begin exactly, every blank's bytes
+// tested at every position, or only where their first two bytes stand, the
+// few positions found then decided one by one (FirstBlankOf). A vector of 16
+// bytes or more tests the third bytes for fewer instructions a block than
+// the positions of the mixed word cost one by one, whose branches, taken by
+// bytes the processor cannot foresee, miss a third of the time
+// (valgrind --tool=cachegrind --branch-sim=yes); the 64-bit word pays for
+// each byte test five operations, more than the few positions cost.
+constexpr bool kBlankStartsInPass = Vector::kBytes >= 16;
+
 // A block's sequences and the positions where a blank may begin there: the
 // ASCII blanks, and the well-formed sequences whose first two bytes are
-// those of a blank.
+// those of a blank; exactly where blanks begin, with kBlankStartsInPass.
 struct DecidedBlock {
   Taken tails;
   std::uint64_t may_begin_blank;
@@ -57,6 +73,16 @@ struct DecidedBlock {
   std::uint64_t from_e0 = 0;
   std::uint64_t from_f0 = 0;
   std::uint64_t may_begin = 0;
+  const auto blanks_at = [p, &may_begin](std::size_t i, Register b0, Register b1) {
+    Register blank{};
+    if constexpr (kBlankStartsInPass) {
+      blank = Vector::Or(Vector::Or(AsciiBlanks(b0), TwoByteBlankStarts(b0, b1)),
+                         ThreeByteBlankStarts(b0, b1, Vector::Load(p + i + 2)));
+    } else {
+      blank = Vector::Or(AsciiBlanks(b0), BlankLeadPairs(b0, b1));
+    }
+    may_begin |= Vector::Mask(blank) << i;
+  };
   for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
     const Register b0 = Vector::Load(p + i);
     const Register b1 = Vector::Load(p + i + 1);
@@ -64,12 +90,18 @@ struct DecidedBlock {
     leads |= Vector::Mask(Vector::AndNot(NarrowFirstFails(b0, b1), Vector::InRange(b0, 0xC2, 0xF4))) << i;
     from_e0 |= Vector::Mask(Vector::AtLeast(b0, 0xE0)) << i;
     from_f0 |= Vector::Mask(Vector::AtLeast(b0, 0xF0)) << i;
-    may_begin |= Vector::Mask(Vector::Or(AsciiBlanks(b0), BlankLeadPairs(b0, b1))) << i;
+    if constexpr (!kBlankStartsInPass) blanks_at(i, b0, b1);
   }
-  // The continuation bytes at positions 64 to 66, asked for only by leads
-  // among the last three positions.
-  const std::uint64_t beyond =
-      (leads >> 61) == 0 ? 0 : Vector::Mask(Vector::InRange(Vector::Load(p + kBlock), 0x80, 0xBF)) & 7;
+  // The blanks' many constants in a loop of their own, where the vectors
+  // hold them: fewer are loaded afresh each block than in one loop.
+  if constexpr (kBlankStartsInPass) {
+    for (std::size_t i = 0; i < kBlock; i += Vector::kBytes)
+      blanks_at(i, Vector::Load(p + i), Vector::Load(p + i + 1));
+  }
+  // The continuation bytes at positions 64 to 66, which only leads among
+  // the last three positions ask for; taken whatever those are, for no
+  // branch on them.
+  const std::uint64_t beyond = Vector::Mask(Vector::InRange(Vector::Load(p + kBlock), 0x80, 0xBF)) & 7;
   const auto continuation_on = [continuations, beyond](unsigned k) {
     return continuations >> k | beyond << (64 - k);
   };

@@ -19,14 +19,14 @@ template <int kLongest>
 // no blank begins in a block.
 static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
 
-// The bytes C0 to C3 and E0 to E3: 110000xx and 111000xx, those whose bits
-// under 0xDC read 0xC0: a mask and one comparison, where the two ranges
-// take two each and their union one more (on the portable word six
-// operations against seventeen). The three- and four-byte blocks leave C3
-// out with them, which costs a block of both Latin-1 and longer characters
-// this path.
+// The bytes C0 to C3 and E0 to E3, for the block's yes or no alone:
+// 110000xx and 111000xx, those whose bits under 0xDC read 0xC0, a mask and
+// one comparison, where the two ranges take two each and their union one
+// more (on the portable word four operations against seventeen). The three-
+// and four-byte blocks leave C3 out with them, which costs a block of both
+// Latin-1 and longer characters this path.
 [[gnu::always_inline]] inline Register C0ToC3OrE0ToE3(Register b) {
-  return Vector::Equals(Vector::And(b, Vector::Splat(0xDC)), 0xC0);
+  return Vector::EqualsForAny(Vector::And(b, Vector::Splat(0xDC)), 0xC0);
 }
 
 // Blocks of a word in the middle of a run, as many as follow one another,
@@ -58,26 +58,32 @@ template <int kLongest>
       const Register one_back = Vector::Load(p + i - 1);
       const Register continuation = Vector::InRange(b, 0x80, 0xBF);
       Register asked = Vector::InRange(one_back, 0xC0, 0xFF);
+      // The bytes ruled out, which only the block's yes or no asks for:
+      // those of three and four bytes by the tests for that alone, cheaper
+      // on the portable word; an Or of them, or with exact tests, answers
+      // exactly whether any lane is marked.
       Register special{};
       if constexpr (kLongest == 2) {
         special =
             Vector::Or(Vector::InRange(b, 0xE0, 0x20), Vector::InRange(b, 0xC0, 0xC2));  // E0 round to 20
       } else if constexpr (kLongest == 3) {
         asked = Vector::Or(asked, Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF));
-        special = Vector::Or(Vector::Or(Vector::InRange(b, 0xF0, 0x20), C0ToC3OrE0ToE3(b)),  // F0 round to 20
-                             Vector::Equals(b, 0xED));
+        special =
+            Vector::Or(Vector::Or(Vector::InRangeForAny(b, 0xF0, 0x20), C0ToC3OrE0ToE3(b)),  // F0 round to 20
+                       Vector::EqualsForAny(b, 0xED));
       } else {
         asked = Vector::Or(asked, Vector::Or(Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF),
                                              Vector::InRange(Vector::Load(p + i - 3), 0xF0, 0xFF)));
-        special = Vector::Or(Vector::Or(Vector::InRange(b, 0xF4, 0x20), C0ToC3OrE0ToE3(b)),  // F4 round to 20
-                             Vector::Equals(b, 0xED));
+        special =
+            Vector::Or(Vector::Or(Vector::InRangeForAny(b, 0xF4, 0x20), C0ToC3OrE0ToE3(b)),  // F4 round to 20
+                       Vector::EqualsForAny(b, 0xED));
         special =
             Vector::Or(special, Vector::And(Vector::Equals(one_back, 0xF0), Vector::InRange(b, 0x80, 0x8F)));
       }
       wrong = Vector::Or(wrong, Vector::Or(special, Vector::Xor(continuation, asked)));
       count = Vector::AddOnes(count, continuation);
     }
-    if (Vector::Mask(wrong) != 0 || !TailFits<kLongest>(p)) break;
+    if (Vector::Any(wrong) || !TailFits<kLongest>(p)) break;
     total = Vector::Add(total, count);
     if (--until_sum == 0) {
       continuations += Vector::SumBytes(total);

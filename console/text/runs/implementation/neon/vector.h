@@ -46,6 +46,16 @@ struct Vector {
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
     return vcgeq_u8(v, Splat(low));
   }
+  // For a block's yes or no alone, or for positions to be decided after:
+  // exact in every lane, more than the portable word's forms promise.
+  [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) { return Equals(v, c); }
+  [[gnu::always_inline]] static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
+    return InRange(v, low, high);
+  }
+  // Whether some lane's high bit is set, and whether every lane's is: the
+  // largest byte, or the smallest, from 0x80.
+  [[gnu::always_inline]] static bool Any(Register v) { return vmaxvq_u8(v) >= 0x80; }
+  [[gnu::always_inline]] static bool All(Register v) { return vminvq_u8(v) >= 0x80; }
   // The high bit of each byte, one bit per byte: each lane's bit shifted to
   // its place within its half, and each half summed across.
   [[gnu::always_inline]] static std::uint64_t Mask(Register v) {

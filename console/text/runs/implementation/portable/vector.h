@@ -77,6 +77,25 @@ struct Vector {
     const Register low_bits_at_least = (v & kLow7) + Splat(static_cast<unsigned char>(0x80 - (low & 0x7F)));
     return low < 0x80 ? v | low_bits_at_least : v & low_bits_at_least;
   }
+  // Equals and InRange for a block's yes or no alone, or for positions to
+  // be decided after: every lane that holds is marked, and no lane before
+  // the first that does, so whether any is marked is exact; a lane after it
+  // may be marked too. Three operations where Equals takes five, and a range
+  // from 0, or round past 0xFF to below 0x80, two fewer.
+  [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) {
+    return BelowForAny(v ^ Splat(c), 1);
+  }
+  [[gnu::always_inline]] static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
+    if (low == high) return EqualsForAny(v, low);
+    if (high < 0x80 && low == 0) return BelowForAny(v, static_cast<unsigned char>(high + 1));
+    if (high < 0x80 && low >= 0x80)
+      return AtLeast(v, low) | BelowForAny(v, static_cast<unsigned char>(high + 1));
+    return InRange(v, low, high);
+  }
+  // Whether some lane's high bit is set, and whether every lane's is: a
+  // test's answer for the whole vector, without gathering a mask.
+  [[gnu::always_inline]] static bool Any(Register v) { return (v & kHigh) != 0; }
+  [[gnu::always_inline]] static bool All(Register v) { return (v & kHigh) == kHigh; }
   // The high bit of each byte, one bit per byte: the multiplier's terms
   // 2^(7k) carry the high bit of lane i to bit 56 + i for k = 7 - i, and
   // no two terms meet at any bit.
@@ -88,6 +107,15 @@ struct Vector {
   static constexpr Register kOnes = 0x0101010101010101;
   static constexpr Register kHigh = 0x8080808080808080;
   static constexpr Register kLow7 = 0x7F7F7F7F7F7F7F7F;
+
+  // The lanes of v below n, from 1 to 0x80, and perhaps others after the
+  // first: a lane x that no borrow reaches gives x - n a high bit where
+  // x < n or x >= 0x80 + n, and ~x one where x < 0x80; it borrows from the
+  // next lane only where x < n, where it is marked, and a borrow keeps a
+  // lane below n marked.
+  [[gnu::always_inline]] static Register BelowForAny(Register v, unsigned char n) {
+    return (v - Splat(n)) & ~v;
+  }
 
   // The lanes that are 0: adding 0x7F to its low seven bits sets the high
   // bit of any other lane, or the lane's own high bit is set.

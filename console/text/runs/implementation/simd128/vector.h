@@ -51,10 +51,19 @@ struct Vector {
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
     return wasm_u8x16_ge(v, Splat(low));
   }
+  // For a block's yes or no alone, or for positions to be decided after:
+  // exact in every lane, more than the portable word's forms promise.
+  [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) { return Equals(v, c); }
+  [[gnu::always_inline]] static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
+    return InRange(v, low, high);
+  }
   // The high bit of each byte, one bit per byte.
   [[gnu::always_inline]] static std::uint64_t Mask(Register v) {
     return static_cast<std::uint32_t>(wasm_i8x16_bitmask(v));
   }
+  // Whether some lane's high bit is set, and whether every lane's is.
+  [[gnu::always_inline]] static bool Any(Register v) { return wasm_i8x16_bitmask(v) != 0; }
+  [[gnu::always_inline]] static bool All(Register v) { return wasm_i8x16_bitmask(v) == 0xFFFF; }
 };
 
 }  // namespace norvale::runs::simd128
