@@ -73,7 +73,7 @@ struct DecidedBlock {
   std::uint64_t from_e0 = 0;
   std::uint64_t from_f0 = 0;
   std::uint64_t may_begin = 0;
-  const auto blanks_at = [p, &may_begin](std::size_t i, Register b0, Register b1) {
+  const auto blanks_at = [&](std::size_t i, Register b0, Register b1) {
     Register blank{};
     if constexpr (kBlankStartsInPass) {
       blank = Vector::Or(Vector::Or(AsciiBlanks(b0), TwoByteBlankStarts(b0, b1)),
