@@ -137,9 +137,10 @@ TEST(CharacterRuns, DecideCutSequencesAndBlanksAcrossBlockEnds) {
 
 // In the middle of a long word of one script, blocks are taken whole once
 // the kind of characters that takes them is found, after up to ten blocks.
-// Each piece that such a block must not take is put at every place around
-// the block ends that follow, in words of two-, three- and four-byte
-// characters.
+// Each piece that such a block must not take, or takes as characters of
+// their own (leads that no continuation byte follows), is put at every place
+// around the block ends that follow, in words of two-, three- and four-byte
+// characters that go on or end soon after it.
 TEST(CharacterRuns, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
   const auto pieces = std::to_array<std::string>({" ",
                                                   "\x01",
@@ -161,19 +162,28 @@ TEST(CharacterRuns, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
                                                   "\xBF\xBF",
                                                   "\xD0\xD0\xB6",
                                                   "\xF0\x9F\xD0\xB6",
-                                                  "\xC3\xA9"});
+                                                  "\xC3\xA9",
+                                                  "\xE4",
+                                                  "\xE3xy",
+                                                  "\xF0xyz",
+                                                  "\xC1x"});
   const auto scripts = std::to_array<std::string>({"\xD0\xB6", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80"});
   for (const RunImplementation& implementation : RunImplementations()) {
     for (const std::string& script : scripts) {
       std::string word;
       while (word.size() < 900) word += script;
+      std::string short_end;  // too short for another block: the blocks' run stops where the piece is
+      while (short_end.size() < 12) short_end += script;
       for (const std::string& piece : pieces) {
-        for (std::size_t shift = 0; shift < 80; ++shift) {
-          std::string text(shift, 'a');
-          text.append(word).append(piece).append(word).append(" ");
-          ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
-              << implementation.name << ": " << ::testing::PrintToString(piece) << " after "
-              << ::testing::PrintToString(script) << ", shifted by " << shift;
+        for (const std::string* after : {&word, &short_end}) {
+          for (std::size_t shift = 0; shift < 80; ++shift) {
+            std::string text(shift, 'a');
+            text.append(word).append(piece).append(*after).append(" ");
+            ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
+                << implementation.name << ": " << ::testing::PrintToString(piece) << " after "
+                << ::testing::PrintToString(script) << ", then " << after->size() << " bytes, shifted by "
+                << shift;
+          }
         }
       }
     }

@@ -110,6 +110,33 @@ TYPED_TEST(VectorTest, FindsEqualBytesAndLowerBounds) {
   }
 }
 
+// The tests of a UTF-8 byte's top bits, each against its range, for every
+// byte beside far neighbours: the portable word's shifts move bits across
+// lanes, which must never reach a high bit.
+TYPED_TEST(VectorTest, TestsTheTopBitsOfUtf8Bytes) {
+  using Vector = TypeParam;
+  using Register = typename Vector::Register;
+  struct Case {
+    const char* what;
+    Register (*test)(Register);
+    unsigned low;
+    unsigned high;
+  };
+  const auto cases = std::to_array<Case>({
+      {"continuation byte", Vector::ContinuationBytes, 0x80, 0xBF},
+      {"from C0", Vector::AtLeastC0, 0xC0, 0xFF},
+  });
+  for (const Case& c : cases) {
+    for (const std::string& text : Texts<Vector>()) {
+      const std::uint64_t mask = Vector::Mask(c.test(Vector::Load(text.data())));
+      for (std::size_t i = 0; i < Vector::kBytes; ++i) {
+        const unsigned byte = static_cast<unsigned char>(text[i]);
+        ASSERT_EQ(Lane(mask, i), byte >= c.low && byte <= c.high) << c.what << ", byte " << byte;
+      }
+    }
+  }
+}
+
 TYPED_TEST(VectorTest, CombinesAnswersLaneByLane) {
   using Vector = TypeParam;
   for (const std::string& text : Texts<Vector>()) {

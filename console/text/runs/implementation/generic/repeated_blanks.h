@@ -44,7 +44,7 @@ class RepeatedBlanks {
     for (std::size_t i = 0; i < kBlock; i += Vector::kBytes)
       same = Vector::And(same, Vector::Same(Vector::Load(p + i), Vector::Load(p + i - period_)));
     if (Vector::Mask(same) != kAllLanes) return false;
-    characters += kBlock - CountInBlock(p, [](Register b) { return Vector::InRange(b, 0x80, 0xBF); });
+    characters += kBlock - CountInBlock(p, [](Register b) { return Vector::ContinuationBytes(b); });
     return true;
   }
 

@@ -37,7 +37,7 @@ struct Taken {
 // continuation bytes.
 [[gnu::always_inline]] inline bool BeyondFits(const char* p, std::uint64_t beyond) {
   return beyond == 0 ||
-         (beyond & ~(Vector::Mask(Vector::InRange(Vector::Load(p + kBlock), 0x80, 0xBF)) & 7)) == 0;
+         (beyond & ~(Vector::Mask(Vector::ContinuationBytes(Vector::Load(p + kBlock))) & 7)) == 0;
 }
 
 // The positions from p, in the low bits, that the three bytes before p ask

@@ -7,17 +7,27 @@
 // Whether the bytes past the block from p that its last leads ask for are
 // continuation bytes, the first after the last byte within its narrower
 // range (F0's from 90). With two-byte characters alone, only the last byte
-// can ask, for one.
+// can ask, for one, and only C3 to DF: the other leads stand alone in those
+// blocks, and AskedFromBefore, which reads any lead as whole, would take the
+// bytes after one as its continuation.
 template <int kLongest>
 [[gnu::always_inline]] inline bool TailFits(const char* p) {
-  const auto last = static_cast<unsigned char>(p[kBlock - 1]);
-  const bool first_fits = last < 0xC0 || FitsAsFirstContinuation(last, static_cast<unsigned char>(p[kBlock]));
-  return first_fits && (kLongest == 2 || BeyondFits(p, AskedFromBefore(p + kBlock)));
+  const auto byte = [p](std::size_t i) { return static_cast<unsigned char>(p[i]); };
+  const unsigned char last = byte(kBlock - 1);
+  if constexpr (kLongest == 2) {
+    const bool asks = last >= 0xC3 && last <= 0xDF;
+    return (last < 0xC0 || (asks && FitsAsFirstContinuation(last, byte(kBlock)))) &&
+           byte(kBlock - 2) < 0xE0 && byte(kBlock - 3) < 0xF0;
+  }
+  const bool first_fits = last < 0xC0 || FitsAsFirstContinuation(last, byte(kBlock));
+  return first_fits && BeyondFits(p, AskedFromBefore(p + kBlock));
 }
 
 // Without 00 to 20 (the ASCII blanks and controls), C0 to C2 and E0 to E3,
-// no blank begins in a block.
+// no blank begins in a block; nor, past ASCII, with a lead from C3 to DF,
+// the only leads that ask in the two-byte blocks.
 static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
+static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xFF}}));
 
 // The bytes C0 to C3 and E0 to E3, for the block's yes or no alone:
 // 110000xx and 111000xx, those whose bits under 0xDC read 0xC0, a mask and
@@ -34,9 +44,10 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
 // sequences of at most kLongest bytes (2, 3 or 4). The bytes before the
 // first block must ask for what the block before carried (AskedFromBefore).
 //
-// Without the bytes above, ED and F4 and up (E0 and up for two bytes, F0
-// and up for three), every lead but F0 takes any continuation byte. The block is then
-// well-formed exactly when a continuation byte stands where, and only where,
+// Without the bytes above, ED and F4 and up (F0 and up for three bytes),
+// every lead but F0 takes any continuation byte; for two bytes, the leads
+// C3 to DF alone ask, and take any. The block is then well-formed exactly
+// when a continuation byte stands where, and only where,
 // a lead one, two or three places back asks for one, F0's first is from 90,
 // and the continuation bytes its last leads ask for past it are there: a
 // comparison of the block with itself one, two and three bytes on, with no
@@ -56,24 +67,29 @@ template <int kLongest>
     for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
       const Register b = Vector::Load(p + i);
       const Register one_back = Vector::Load(p + i - 1);
-      const Register continuation = Vector::InRange(b, 0x80, 0xBF);
-      Register asked = Vector::InRange(one_back, 0xC0, 0xFF);
+      const Register continuation = Vector::ContinuationBytes(b);
       // The bytes ruled out, which only the block's yes or no asks for:
-      // those of three and four bytes by the tests for that alone, cheaper
-      // on the portable word; an Or of them, or with exact tests, answers
-      // exactly whether any lane is marked.
+      // by the tests for that alone, cheaper on the portable word; an Or of
+      // them, or with exact tests, answers exactly whether any lane is marked.
+      Register asked{};
       Register special{};
       if constexpr (kLongest == 2) {
-        special =
-            Vector::Or(Vector::InRange(b, 0xE0, 0x20), Vector::InRange(b, 0xC0, 0xC2));  // E0 round to 20
+        // Only C3 to DF ask: a continuation byte after any other lead is
+        // unasked, and a lead that none follows is a character of its own,
+        // as the decoder reads it. Every blank past ASCII is such another
+        // lead and continuation bytes; one exact range where E0 and up and
+        // C0 to C2 took two tests more.
+        asked = Vector::InRange(one_back, 0xC3, 0xDF);
+        special = Vector::InRangeForAny(b, 0x00, 0x20);
       } else if constexpr (kLongest == 3) {
-        asked = Vector::Or(asked, Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF));
+        asked = Vector::Or(Vector::AtLeastC0(one_back), Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF));
         special =
             Vector::Or(Vector::Or(Vector::InRangeForAny(b, 0xF0, 0x20), C0ToC3OrE0ToE3(b)),  // F0 round to 20
                        Vector::EqualsForAny(b, 0xED));
       } else {
-        asked = Vector::Or(asked, Vector::Or(Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF),
-                                             Vector::InRange(Vector::Load(p + i - 3), 0xF0, 0xFF)));
+        asked = Vector::Or(Vector::AtLeastC0(one_back),
+                           Vector::Or(Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF),
+                                      Vector::InRange(Vector::Load(p + i - 3), 0xF0, 0xFF)));
         special =
             Vector::Or(Vector::Or(Vector::InRangeForAny(b, 0xF4, 0x20), C0ToC3OrE0ToE3(b)),  // F4 round to 20
                        Vector::EqualsForAny(b, 0xED));

@@ -46,6 +46,12 @@ struct Vector {
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
     return vcgeq_u8(v, Splat(low));
   }
+  // The tests of a UTF-8 byte's top two bits: a continuation byte, 80 to
+  // BF, is a signed byte below -64, one comparison.
+  [[gnu::always_inline]] static Register ContinuationBytes(Register v) {
+    return vcltq_s8(vreinterpretq_s8_u8(v), vdupq_n_s8(-64));
+  }
+  [[gnu::always_inline]] static Register AtLeastC0(Register v) { return AtLeast(v, 0xC0); }
   // For a block's yes or no alone, or for positions to be decided after:
   // exact in every lane, more than the portable word's forms promise.
   [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) { return Equals(v, c); }

@@ -77,6 +77,13 @@ struct Vector {
     const Register low_bits_at_least = (v & kLow7) + Splat(static_cast<unsigned char>(0x80 - (low & 0x7F)));
     return low < 0x80 ? v | low_bits_at_least : v & low_bits_at_least;
   }
+  // The tests of a UTF-8 byte's top two bits, by the word shifted one
+  // place, which brings bit 6 of each lane to its high bit; the bit that
+  // crosses into the next lane lands below it. A continuation byte,
+  // 10xxxxxx, has bit 7 and not bit 6; from C0 both are set. No constant,
+  // where AtLeast and InRange add and mask with two.
+  [[gnu::always_inline]] static Register ContinuationBytes(Register v) { return v & ~(v << 1); }
+  [[gnu::always_inline]] static Register AtLeastC0(Register v) { return v & (v << 1); }
   // Equals and InRange for a block's yes or no alone, or for positions to
   // be decided after: every lane that holds is marked, and no lane before
   // the first that does, so whether any is marked is exact; a lane after it

@@ -51,6 +51,12 @@ struct Vector {
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
     return wasm_u8x16_ge(v, Splat(low));
   }
+  // The tests of a UTF-8 byte's top two bits: a continuation byte, 80 to
+  // BF, is a signed byte below -64, one comparison.
+  [[gnu::always_inline]] static Register ContinuationBytes(Register v) {
+    return wasm_i8x16_lt(v, Splat(0xC0));
+  }
+  [[gnu::always_inline]] static Register AtLeastC0(Register v) { return AtLeast(v, 0xC0); }
   // For a block's yes or no alone, or for positions to be decided after:
   // exact in every lane, more than the portable word's forms promise.
   [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) { return Equals(v, c); }

@@ -56,6 +56,14 @@ struct Vector {
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
     return _mm_cmpeq_epi8(_mm_max_epu8(v, Splat(low)), v);
   }
+  // The tests of a UTF-8 byte's top two bits: a continuation byte, 80 to
+  // BF, is a signed byte below -64, one comparison; from C0 as InRange
+  // takes it, which the four-byte blocks compile to fewer instructions than
+  // AtLeast's maximum.
+  [[gnu::always_inline]] static Register ContinuationBytes(Register v) {
+    return _mm_cmpgt_epi8(Splat(0xC0), v);
+  }
+  [[gnu::always_inline]] static Register AtLeastC0(Register v) { return InRange(v, 0xC0, 0xFF); }
   // For a block's yes or no alone, or for positions to be decided after:
   // exact in every lane, more than the portable word's forms promise.
   [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) { return Equals(v, c); }
