@@ -4,6 +4,8 @@
 // against the one statement of the set (blank_set.h): a blank added there
 // and not here, or here and not there, stops the build.
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <initializer_list>
 
 #include "console/text/blank_set.h"
@@ -91,6 +93,80 @@ constexpr bool BlankBytesAreTheBlankSet() {
   return true;
 }
 static_assert(BlankBytesAreTheBlankSet());
+
+// The first two bytes of the blanks past ASCII, each pair once, and two
+// pairs whose second bytes differ in one bit joined as one, that bit in
+// `ignored` and clear in `second`: the blanks from U+2000 to U+202F begin
+// E2 80 and U+205F E2 81, one test of both bytes where they took two.
+struct BlankLeadPair {
+  unsigned char lead;
+  unsigned char second;
+  unsigned char ignored;
+};
+struct BlankLeadPairList {
+  BlankLeadPair pairs[sizeof kTwoByteBlanks / sizeof kTwoByteBlanks[0] +
+                      sizeof kThreeByteBlanks / sizeof kThreeByteBlanks[0]];
+  std::size_t count;
+};
+
+constexpr BlankLeadPairList JoinBlankLeadPairs() {
+  BlankLeadPairList list{};
+  const auto add = [&list](unsigned char lead, unsigned char second) {
+    for (std::size_t i = 0; i < list.count; ++i) {
+      BlankLeadPair& pair = list.pairs[i];
+      if (pair.lead != lead) continue;
+      const auto differ = static_cast<unsigned char>((pair.second ^ second) & ~pair.ignored);
+      if (differ == 0) return;
+      if (pair.ignored == 0 && std::has_single_bit(differ)) {
+        pair = {lead, static_cast<unsigned char>(second & ~differ), differ};
+        return;
+      }
+    }
+    list.pairs[list.count++] = {lead, second, 0};
+  };
+  for (const TwoByteBlank& two : kTwoByteBlanks) add(two.lead, two.second);
+  for (const ThreeByteBlanks& three : kThreeByteBlanks) add(three.lead, three.second);
+  return list;
+}
+constexpr BlankLeadPairList kBlankLeadPairs = JoinBlankLeadPairs();
+
+// The joined pairs match the first two bytes of every blank, and of blanks
+// alone: each blank's pair is joined, and both pairs a joined one stands
+// for, with its bit clear and set, are a blank's.
+constexpr bool BlankLeadPairsAreTheBlanksPairs() {
+  const auto joined = [](unsigned char lead, unsigned char second) {
+    bool found = false;
+    for (std::size_t i = 0; i < kBlankLeadPairs.count; ++i) {
+      const BlankLeadPair& pair = kBlankLeadPairs.pairs[i];
+      found = found || (lead == pair.lead && (second & ~pair.ignored) == pair.second);
+    }
+    return found;
+  };
+  const auto blank = [](unsigned char lead, unsigned char second) {
+    bool found = false;
+    for (const TwoByteBlank& two : kTwoByteBlanks)
+      found = found || (lead == two.lead && second == two.second);
+    for (const ThreeByteBlanks& three : kThreeByteBlanks)
+      found = found || (lead == three.lead && second == three.second);
+    return found;
+  };
+  for (const TwoByteBlank& two : kTwoByteBlanks) {
+    if (!joined(two.lead, two.second)) return false;
+  }
+  for (const ThreeByteBlanks& three : kThreeByteBlanks) {
+    if (!joined(three.lead, three.second)) return false;
+  }
+  for (std::size_t i = 0; i < kBlankLeadPairs.count; ++i) {
+    const BlankLeadPair& pair = kBlankLeadPairs.pairs[i];
+    if (std::popcount(pair.ignored) > 1 || (pair.second & pair.ignored) != 0 ||
+        !blank(pair.lead, pair.second) ||
+        !blank(pair.lead, static_cast<unsigned char>(pair.second | pair.ignored))) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(BlankLeadPairsAreTheBlanksPairs());
 
 // Whether every byte from low to high lies in one of the ranges.
 constexpr bool Within(std::initializer_list<ByteRange> ranges, unsigned low, unsigned high) {

@@ -24,16 +24,18 @@
 // second byte. A pair is where both bytes' differences from it are 0, one
 // test where each byte took its own; a test for the block's yes or no, which
 // marks every such position and, after the first, perhaps others, that the
-// bytes then rule out.
+// bytes then rule out. Pairs that differ in one bit of the second byte are
+// one test (kBlankLeadPairs).
 [[gnu::always_inline]] inline Register BlankLeadPairs(Register b0, Register b1) {
-  const auto pair = [b0, b1](unsigned char lead, unsigned char second) {
-    return Vector::EqualsForAny(
-        Vector::Or(Vector::Xor(b0, Vector::Splat(lead)), Vector::Xor(b1, Vector::Splat(second))), 0);
-  };
   Register pairs = Vector::Splat(0);
-  for (const TwoByteBlank& two : kTwoByteBlanks) pairs = Vector::Or(pairs, pair(two.lead, two.second));
-  for (const ThreeByteBlanks& three : kThreeByteBlanks)
-    pairs = Vector::Or(pairs, pair(three.lead, three.second));
+  for (std::size_t i = 0; i < kBlankLeadPairs.count; ++i) {
+    const BlankLeadPair& pair = kBlankLeadPairs.pairs[i];
+    const Register second = pair.ignored == 0 ? b1 : Vector::AndNot(Vector::Splat(pair.ignored), b1);
+    pairs =
+        Vector::Or(pairs, Vector::EqualsForAny(Vector::Or(Vector::Xor(b0, Vector::Splat(pair.lead)),
+                                                          Vector::Xor(second, Vector::Splat(pair.second))),
+                                               0));
+  }
   return pairs;
 }
 
