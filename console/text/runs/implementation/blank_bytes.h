@@ -4,9 +4,11 @@
 // against the one statement of the set (blank_set.h): a blank added there
 // and not here, or here and not there, stops the build.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 
 #include "console/text/blank_set.h"
 #include "console/text/runs/byte_ranges.h"
@@ -104,8 +106,7 @@ struct BlankLeadPair {
   unsigned char ignored;
 };
 struct BlankLeadPairList {
-  BlankLeadPair pairs[sizeof kTwoByteBlanks / sizeof kTwoByteBlanks[0] +
-                      sizeof kThreeByteBlanks / sizeof kThreeByteBlanks[0]];
+  std::array<BlankLeadPair, std::size(kTwoByteBlanks) + std::size(kThreeByteBlanks)> pairs;
   std::size_t count;
 };
 
