@@ -4,7 +4,6 @@
 // against the one statement of the set (blank_set.h): a blank added there
 // and not here, or here and not there, stops the build.
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <initializer_list>
@@ -106,7 +105,8 @@ struct BlankLeadPair {
   unsigned char ignored;
 };
 struct BlankLeadPairList {
-  std::array<BlankLeadPair, std::size(kTwoByteBlanks) + std::size(kThreeByteBlanks)> pairs;
+  // NOLINTNEXTLINE(modernize-avoid-c-arrays): see above
+  BlankLeadPair pairs[std::size(kTwoByteBlanks) + std::size(kThreeByteBlanks)];
   std::size_t count;
 };
 
