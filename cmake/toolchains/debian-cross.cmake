@@ -1,12 +1,12 @@
 # A Debian cross toolchain (g++-TRIPLET) with the target's libraries from
 # Debian's multiarch packages (libmpfr-dev:ARCH), which that compiler finds in
-# /usr/include and /usr/lib/MULTIARCH by itself. Programs run under qemu-user,
-# or directly where this machine starts them. The file of each architecture
-# sets NORVALE_TRIPLET, NORVALE_PROCESSOR and NORVALE_QEMU, and
-# NORVALE_QEMU_ONLY_IF_NEEDED where the program may start directly, and
-# includes this one. A target without a Debian archive here (riscv64) sets
-# NORVALE_TARGET_ROOT, where its cross C library stands, and takes GMP and MPFR
-# from NORVALE_CROSS_DEPS, the prefix scripts/cross-deps prints.
+# /usr/include and /usr/lib/MULTIARCH by itself, or GMP and MPFR from
+# NORVALE_CROSS_DEPS, the prefix scripts/cross-deps prints, and the rest from
+# the cross C library in NORVALE_TARGET_ROOT (/usr/TRIPLET unless set).
+# Programs run under qemu-user, or directly where this machine starts them.
+# The file of each architecture sets NORVALE_TRIPLET, NORVALE_PROCESSOR and
+# NORVALE_QEMU, and NORVALE_QEMU_ONLY_IF_NEEDED where the program may start
+# directly, and includes this one.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${NORVALE_PROCESSOR})
 set(CMAKE_C_COMPILER ${NORVALE_TRIPLET}-gcc)
@@ -18,6 +18,11 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES NORVALE_CROSS_DEPS)
 if(NORVALE_CROSS_DEPS)
   list(APPEND CMAKE_PREFIX_PATH "${NORVALE_CROSS_DEPS}")
   list(REMOVE_DUPLICATES CMAKE_PREFIX_PATH)  # this file is read more than once
+  # No multiarch C library of the target stands in /: the programs load the
+  # one the cross compiler links against.
+  if(NOT NORVALE_TARGET_ROOT)
+    set(NORVALE_TARGET_ROOT /usr/${NORVALE_TRIPLET})
+  endif()
 endif()
 
 # Whether a program of the target starts here is learnt by starting one: a

@@ -72,6 +72,13 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(NORVALE_TARGET_ROOT)
   set(NORVALE_PROGRAM_FILE $<TARGET_FILE:norvale>)
+  # The loader stands in lib64 on some 64-bit targets (mips64el), the rest in lib.
+  set(NORVALE_TARGET_LIBRARY_OPTIONS "")
+  foreach(folder lib lib64)
+    if(IS_DIRECTORY ${NORVALE_TARGET_ROOT}/${folder})
+      string(APPEND NORVALE_TARGET_LIBRARY_OPTIONS " -l${NORVALE_TARGET_ROOT}/${folder}")
+    endif()
+  endforeach()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/cross_root_depends.cmake.in cross_root_depends.cmake.in @ONLY)
   file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/cross_root_depends.cmake
        INPUT ${PROJECT_BINARY_DIR}/cross_root_depends.cmake.in)
