@@ -55,12 +55,10 @@ struct Vector {
     if (low == high) return Equals(v, low);
     if (high == 0xFF) return AtLeast(v, low);
     if (low == 0) return ~AtLeast(v, static_cast<unsigned char>(high + 1));
-    // Within one half and below its top, the lane's high bit says the half
-    // and its low seven bits' sums both bounds: one mask and two sums.
-    if (low < high && (low ^ high) < 0x80 && (high & 0x7F) != 0x7F) {
-      const Register half = low >= 0x80 ? v : ~v;
-      return half & LowBitsAtLeast(v, low) & ~LowBitsAtLeast(v, high + 1U);
-    }
+    // Within the high half, the lane's high bit and its low seven bits' sums
+    // for both bounds: one mask and two sums. (Below 0x80, the same form
+    // spilled more registers in the ASCII blanks' loop.)
+    if (low >= 0x80 && low < high) return v & LowBitsAtLeast(v, low) & ~LowBitsAtLeast(v, high + 1U);
     const Register above = AtLeast(v, static_cast<unsigned char>(high + 1));
     if (low < high) return AtLeast(v, low) & ~above;
     return AtLeast(v, low) | ~above;
