@@ -130,11 +130,10 @@ template <int kLongest>
   // A block taken after another checks every byte the other's last leads
   // ask for past it, as TailFits does, with its own bytes one, two and three
   // back; only the last block taken is left to TailFits, and given back
-  // with its continuation bytes where its tail does not fit.
-  if (taken > 0 && !TailFits<kLongest>(p - kBlock)) {
-    --taken;
+  // with its continuation bytes where its tail does not fit, and then the
+  // one before it, which is the last in its turn.
+  for (; taken > 0 && !TailFits<kLongest>(p - kBlock); --taken, p -= kBlock)
     continuations -= ContinuationsInBlock(p - kBlock);
-  }
   return taken;
 }
 
