@@ -47,8 +47,8 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xFF}}));
 
 // The steps of a block unrolled for vectors of 16 bytes and more, where it
 // saves the loop's own instructions; not for the portable word, whose eight
-// steps unrolled hold more values than its registers and spill them (a
-// tenth more instructions a byte on the Cyrillic word).
+// steps unrolled hold more values than its registers and spill them
+// (docs/performance.md, "Tails checked once a run of blocks").
 constexpr int kWellFormedStepsUnrolled = Vector::kBytes >= 16 ? static_cast<int>(kBlock / Vector::kBytes) : 1;
 
 // Blocks of a word in the middle of a run, as many as follow one another,

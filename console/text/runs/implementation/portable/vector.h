@@ -90,8 +90,8 @@ struct Vector {
   // Equals and InRange for a block's yes or no alone, or for positions to
   // be decided after: every lane that holds is marked, and no lane before
   // the first that does, so whether any is marked is exact; a lane after it
-  // may be marked too. Three operations where Equals takes five, and a range
-  // from 0, or round past 0xFF to below 0x80, two fewer.
+  // may be marked too. Three or four operations where Equals takes five,
+  // and a range from 0, or round past 0xFF, to below 0x7F two fewer.
   [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) {
     return BelowAfterXorForAny(v, c, 1);
   }
