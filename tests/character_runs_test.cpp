@@ -225,6 +225,29 @@ TEST(CharacterRuns, HandOverBetweenMixedAndWellFormedStretchesOfALongWord) {
   }
 }
 
+// Words of leads that stand alone, which the two-byte blocks take as
+// characters of their own, and a letter now and then, so that blocks are
+// tried after it, at every shift: the blocks given back where a run of them
+// ends, each whose last lead would ask past it, hand the count over to the
+// next path at one whose tail fits.
+TEST(CharacterRuns, GiveBackTheBlocksWhoseLastLeadsWouldAskPastThem) {
+  for (const RunImplementation& implementation : RunImplementations()) {
+    for (const char* lead : {"\xC1", "\xE4", "\xF5"}) {
+      std::string unit;
+      while (unit.size() < 40) unit += lead;
+      unit += "x";
+      std::string word;
+      while (word.size() < 1200) word += unit;
+      for (std::size_t shift = 0; shift < 64; ++shift) {
+        std::string text(shift, 'a');
+        text.append(word).append(" ");
+        ASSERT_EQ(implementation.non_blank_run(text), RunOneByOne(text, false))
+            << implementation.name << ": " << ::testing::PrintToString(lead) << ", shifted by " << shift;
+      }
+    }
+  }
+}
+
 // Every code point, in order (long words of each length of sequence, the
 // blanks between), and each between two blanks outside ASCII.
 TEST(CharacterRuns, TakeEveryCodePointAsTheDecodingRulesDo) {

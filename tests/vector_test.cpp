@@ -195,7 +195,11 @@ void ExpectExactUpToTheFirst(typename Vector::Register answer, const std::string
 
 TYPED_TEST(VectorTest, AnswersWhetherAnyByteIsEqualOrInRange) {
   using Vector = TypeParam;
-  const auto texts = Texts<Vector>();
+  // With vectors of one byte too, where every lane that holds follows one
+  // that does, and a borrow or carry out of it must not unmark it.
+  const auto far_apart = Texts<Vector>();
+  std::vector<std::string> texts(far_apart.begin(), far_apart.end());
+  for (unsigned byte = 0; byte <= 0xFF; ++byte) texts.emplace_back(Vector::kBytes, static_cast<char>(byte));
   for (unsigned low = 0; low <= 0xFF; ++low) {
     const auto l = static_cast<unsigned char>(low);
     for (const std::string& text : texts) {

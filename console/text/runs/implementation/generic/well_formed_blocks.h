@@ -39,6 +39,18 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xFF}}));
   return Vector::EqualsForAny(Vector::And(b, Vector::Splat(0xDC)), 0xC0);
 }
 
+// The continuation bytes of the block from p: asked only where the last of
+// a run of well-formed blocks is given back, so out of line.
+[[gnu::noinline, gnu::cold]] inline std::size_t ContinuationsInBlock(const char* p) {
+  return CountInBlock(p, [](Register b) { return Vector::ContinuationBytes(b); });
+}
+
+// The steps of a block unrolled for vectors of 16 bytes and more, where it
+// saves the loop's own instructions; not for the portable word, whose eight
+// steps unrolled hold more values than its registers and spill them
+// (docs/performance.md, "Tails checked once a run of blocks").
+constexpr int kWellFormedStepsUnrolled = Vector::kBytes >= 16 ? static_cast<int>(kBlock / Vector::kBytes) : 1;
+
 // Blocks of a word in the middle of a run, as many as follow one another,
 // each taken whole when it is well-formed and no blank can begin in it, for
 // sequences of at most kLongest bytes (2, 3 or 4). The bytes before the
@@ -62,8 +74,14 @@ template <int kLongest>
   std::size_t until_sum = kBlocksPerSum;
   std::size_t taken = 0;
   for (; taken < blocks; ++taken, p += kBlock) {
+    if (until_sum-- == 0) {
+      continuations += Vector::SumBytes(total);
+      total = Vector::Splat(0);
+      until_sum = kBlocksPerSum - 1;
+    }
+    const Register before = total;  // kept for a block that is not taken
     Register wrong = Vector::Splat(0);
-    Register count = Vector::Splat(0);
+#pragma GCC unroll kWellFormedStepsUnrolled
     for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
       const Register b = Vector::Load(p + i);
       const Register one_back = Vector::Load(p + i - 1);
@@ -93,21 +111,29 @@ template <int kLongest>
         special =
             Vector::Or(Vector::Or(Vector::InRangeForAny(b, 0xF4, 0x20), C0ToC3OrE0ToE3(b)),  // F4 round to 20
                        Vector::EqualsForAny(b, 0xED));
-        special =
-            Vector::Or(special, Vector::And(Vector::Equals(one_back, 0xF0), Vector::InRange(b, 0x80, 0x8F)));
+        // F0 before 80 to 8F. Both tests mark every lane that holds, so
+        // their And marks every such pair, and only where one test marks
+        // a lane after its first may it mark another: a block taken the
+        // slower way.
+        special = Vector::Or(
+            special, Vector::And(Vector::EqualsForAny(one_back, 0xF0), Vector::InRangeForAny(b, 0x80, 0x8F)));
       }
       wrong = Vector::Or(wrong, Vector::Or(special, Vector::Xor(continuation, asked)));
-      count = Vector::AddOnes(count, continuation);
+      total = Vector::AddOnes(total, continuation);
     }
-    if (Vector::Any(wrong) || !TailFits<kLongest>(p)) break;
-    total = Vector::Add(total, count);
-    if (--until_sum == 0) {
-      continuations += Vector::SumBytes(total);
-      total = Vector::Splat(0);
-      until_sum = kBlocksPerSum;
+    if (Vector::Any(wrong)) {
+      total = before;
+      break;
     }
   }
   continuations += Vector::SumBytes(total);
+  // A block taken after another checks every byte the other's last leads
+  // ask for past it, as TailFits does, with its own bytes one, two and three
+  // back; only the last block taken is left to TailFits, and given back
+  // with its continuation bytes where its tail does not fit, and then the
+  // one before it, which is the last in its turn.
+  for (; taken > 0 && !TailFits<kLongest>(p - kBlock); --taken, p -= kBlock)
+    continuations -= ContinuationsInBlock(p - kBlock);
   return taken;
 }
 

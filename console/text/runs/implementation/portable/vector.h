@@ -54,8 +54,12 @@ struct Vector {
   [[gnu::always_inline]] static Register InRange(Register v, unsigned char low, unsigned char high) {
     if (low == high) return Equals(v, low);
     if (high == 0xFF) return AtLeast(v, low);
+    if (low == 0) return ~AtLeast(v, static_cast<unsigned char>(high + 1));
+    // Within the high half, the lane's high bit and its low seven bits' sums
+    // for both bounds: one mask and two sums. (Below 0x80, the same form
+    // spilled more registers in the ASCII blanks' loop.)
+    if (low >= 0x80 && low < high) return v & LowBitsAtLeast(v, low) & ~LowBitsAtLeast(v, high + 1U);
     const Register above = AtLeast(v, static_cast<unsigned char>(high + 1));
-    if (low == 0) return ~above;
     if (low < high) return AtLeast(v, low) & ~above;
     return AtLeast(v, low) | ~above;
   }
@@ -74,8 +78,7 @@ struct Vector {
   // low's, and no sum passes 0xFF; the lane's own high bit decides the rest.
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
     if (low == 0x80) return v;
-    const Register low_bits_at_least = (v & kLow7) + Splat(static_cast<unsigned char>(0x80 - (low & 0x7F)));
-    return low < 0x80 ? v | low_bits_at_least : v & low_bits_at_least;
+    return low < 0x80 ? v | LowBitsAtLeast(v, low) : v & LowBitsAtLeast(v, low);
   }
   // The tests of a UTF-8 byte's top two bits, by the word shifted one
   // place, which brings bit 6 of each lane to its high bit; the bit that
@@ -87,15 +90,21 @@ struct Vector {
   // Equals and InRange for a block's yes or no alone, or for positions to
   // be decided after: every lane that holds is marked, and no lane before
   // the first that does, so whether any is marked is exact; a lane after it
-  // may be marked too. Three operations where Equals takes five, and a range
-  // from 0, or round past 0xFF to below 0x80, two fewer.
+  // may be marked too. Three or four operations where Equals takes five,
+  // and a range from 0, or round past 0xFF, to below 0x7F two fewer.
   [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) {
-    return BelowForAny(v ^ Splat(c), 1);
+    return BelowAfterXorForAny(v, c, 1);
   }
+  // A range that starts a block of 2^k bytes, low a multiple of 2^k, is
+  // below its size in v ^ low, which moves no bit across lanes.
   [[gnu::always_inline]] static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
     if (low == high) return EqualsForAny(v, low);
-    if (high < 0x80 && low == 0) return BelowForAny(v, static_cast<unsigned char>(high + 1));
-    if (high < 0x80 && low >= 0x80)
+    if (high < 0x7F && low == 0) return BelowForAny(v, static_cast<unsigned char>(high + 1));
+    const auto size = static_cast<unsigned>((high - low + 1) & 0xFF);
+    const unsigned lowest_bit = low & (0x100U - low);
+    if (low < high && size < 0x80 && size <= lowest_bit)
+      return BelowAfterXorForAny(v, low, static_cast<unsigned char>(size));
+    if (high < 0x7F && low >= 0x80)
       return AtLeast(v, low) | BelowForAny(v, static_cast<unsigned char>(high + 1));
     return InRange(v, low, high);
   }
@@ -115,13 +124,25 @@ struct Vector {
   static constexpr Register kHigh = 0x8080808080808080;
   static constexpr Register kLow7 = 0x7F7F7F7F7F7F7F7F;
 
-  // The lanes of v below n, from 1 to 0x80, and perhaps others after the
+  // The lanes of v below n, from 1 to 0x7F, and perhaps others after the
   // first: a lane x that no borrow reaches gives x - n a high bit where
   // x < n or x >= 0x80 + n, and ~x one where x < 0x80; it borrows from the
   // next lane only where x < n, where it is marked, and a borrow keeps a
-  // lane below n marked.
+  // lane below n marked, x - n - 1 being 0x100 - n - 1 or more.
   [[gnu::always_inline]] static Register BelowForAny(Register v, unsigned char n) {
     return (v - Splat(n)) & ~v;
+  }
+
+  // The lanes whose low seven bits are at least low's, in the high bit.
+  [[gnu::always_inline]] static Register LowBitsAtLeast(Register v, unsigned low) {
+    return (v & kLow7) + Splat(static_cast<unsigned char>(0x80 - (low & 0x7F)));
+  }
+
+  // BelowForAny(v ^ c, n). Where c has its high bit, v ^ c has it exactly
+  // where v has not, so v stands for ~(v ^ c): one operation fewer.
+  [[gnu::always_inline]] static Register BelowAfterXorForAny(Register v, unsigned char c, unsigned char n) {
+    if (c >= 0x80) return ((v ^ Splat(c)) - Splat(n)) & v;
+    return BelowForAny(v ^ Splat(c), n);
   }
 
   // The lanes that are 0: adding 0x7F to its low seven bits sets the high
