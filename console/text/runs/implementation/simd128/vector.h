@@ -39,9 +39,12 @@ struct Vector {
            wasm_u32x4_extract_lane(quarters, 2) + wasm_u32x4_extract_lane(quarters, 3);
   }
   // The bytes of v from low to high, round past 0xFF to 0x00 where high is
-  // below low: v - low, modulo 256, is at most high - low.
+  // below low: v - low, modulo 256, less high - low, saturated, is 0. Node's
+  // engine gives x86-64 one instruction for each; clang makes a comparison
+  // with u8x16_le or u8x16_ge lt_u or gt_u, which are four.
   [[gnu::always_inline]] static Register InRange(Register v, unsigned char low, unsigned char high) {
-    return wasm_u8x16_le(wasm_i8x16_sub(v, Splat(low)), Splat(static_cast<unsigned char>(high - low)));
+    return NoneLeft(
+        wasm_u8x16_sub_sat(wasm_i8x16_sub(v, Splat(low)), Splat(static_cast<unsigned char>(high - low))));
   }
   // The bytes of v from low to high, both ASCII and low at most high: the
   // ranges a run of digits is made of.
@@ -49,7 +52,7 @@ struct Vector {
     return InRange(v, low, high);
   }
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
-    return wasm_u8x16_ge(v, Splat(low));
+    return NoneLeft(wasm_u8x16_sub_sat(Splat(low), v));
   }
   // The tests of a UTF-8 byte's top two bits: a continuation byte, 80 to
   // BF, is a signed byte below -64, one comparison.
@@ -70,6 +73,10 @@ struct Vector {
   // Whether some lane's high bit is set, and whether every lane's is.
   [[gnu::always_inline]] static bool Any(Register v) { return wasm_i8x16_bitmask(v) != 0; }
   [[gnu::always_inline]] static bool All(Register v) { return wasm_i8x16_bitmask(v) == 0xFFFF; }
+
+ private:
+  // The lanes where a saturating difference left nothing.
+  [[gnu::always_inline]] static Register NoneLeft(Register difference) { return Equals(difference, 0); }
 };
 
 }  // namespace norvale::runs::simd128
