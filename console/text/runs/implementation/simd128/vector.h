@@ -39,12 +39,18 @@ struct Vector {
            wasm_u32x4_extract_lane(quarters, 2) + wasm_u32x4_extract_lane(quarters, 3);
   }
   // The bytes of v from low to high, round past 0xFF to 0x00 where high is
-  // below low: v - low, modulo 256, less high - low, saturated, is 0. Node's
-  // engine gives x86-64 one instruction for each; clang makes a comparison
-  // with u8x16_le or u8x16_ge lt_u or gt_u, which are four.
+  // below low; fewer than all 256. Node's engine gives x86-64 one
+  // instruction for a signed comparison or a saturating difference, and
+  // four for an unsigned comparison. Adding 0x80 - low moves the range to
+  // the lowest signed bytes, -128 to -128 + (high - low modulo 256): two
+  // instructions. Where the range, known as it compiles, is from 0x00 or to
+  // 0xFF, clang makes that sum and comparison an unsigned one; those are a
+  // saturating difference that is 0 instead, two as well.
   [[gnu::always_inline]] static Register InRange(Register v, unsigned char low, unsigned char high) {
-    return NoneLeft(
-        wasm_u8x16_sub_sat(wasm_i8x16_sub(v, Splat(low)), Splat(static_cast<unsigned char>(high - low))));
+    if (__builtin_constant_p(low) != 0 && low == 0x00) return NoneLeft(wasm_u8x16_sub_sat(v, Splat(high)));
+    if (__builtin_constant_p(high) != 0 && high == 0xFF) return AtLeast(v, low);
+    const auto limit = static_cast<unsigned char>(high - low - 127);
+    return wasm_i8x16_lt(wasm_i8x16_add(v, Splat(static_cast<unsigned char>(0x80 - low))), Splat(limit));
   }
   // The bytes of v from low to high, both ASCII and low at most high: the
   // ranges a run of digits is made of.
