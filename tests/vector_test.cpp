@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/text/runs/implementation/portable/vector.h"
@@ -87,6 +88,40 @@ TYPED_TEST(VectorTest, ComparesEveryByteWithEveryRange) {
       }
     }
   }
+}
+
+void ExpectRangeMask(std::uint64_t mask, const std::string& text, unsigned low, unsigned high) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned byte = static_cast<unsigned char>(text[i]);
+    ASSERT_EQ(Lane(mask, i), byte >= low && byte <= high)
+        << "byte " << byte << " in " << low << " to " << high;
+  }
+}
+
+// The range from kLow to kHigh known as the test compiles, as the runs'
+// ranges are: an implementation may take another way for them.
+template <class Vector, unsigned kLow, unsigned kHigh>
+void CompareWithKnownRange(const std::array<std::string, 256>& texts) {
+  for (const std::string& text : texts) {
+    ExpectRangeMask(Vector::Mask(Vector::InRange(Vector::Load(text.data()), static_cast<unsigned char>(kLow),
+                                                 static_cast<unsigned char>(kHigh))),
+                    text, kLow, kHigh);
+  }
+}
+
+// Ranges from 0x00 to kBound and from kBound + 1 to 0xFF, with the bounds
+// of the ASCII blanks, ASCII and UTF-8's kinds of bytes among them.
+template <class Vector, unsigned... kBound>
+void CompareWithKnownEndRanges(std::integer_sequence<unsigned, kBound...> /*bounds*/) {
+  const auto texts = Texts<Vector>();
+  (CompareWithKnownRange<Vector, 0x00, kBound>(texts), ...);
+  (CompareWithKnownRange<Vector, kBound + 1, 0xFF>(texts), ...);
+}
+
+TYPED_TEST(VectorTest, ComparesEveryByteWithTheEndRangesKnownAsItCompiles) {
+  CompareWithKnownEndRanges<TypeParam>(
+      std::integer_sequence<unsigned, 0x00, 0x01, 0x1F, 0x20, 0x7E, 0x7F, 0x80, 0xBF, 0xC0, 0xDF, 0xE0, 0xEF,
+                            0xF0, 0xF3, 0xF4, 0xFE>());
 }
 
 TYPED_TEST(VectorTest, FindsEqualBytesAndLowerBounds) {

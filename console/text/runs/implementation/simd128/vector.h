@@ -39,9 +39,18 @@ struct Vector {
            wasm_u32x4_extract_lane(quarters, 2) + wasm_u32x4_extract_lane(quarters, 3);
   }
   // The bytes of v from low to high, round past 0xFF to 0x00 where high is
-  // below low: v - low, modulo 256, is at most high - low.
+  // below low; fewer than all 256. Node's engine gives x86-64 one
+  // instruction for a signed comparison or a saturating difference, and
+  // four for an unsigned comparison. Adding 0x80 - low moves the range to
+  // the lowest signed bytes, -128 to -128 + (high - low modulo 256): two
+  // instructions. Where the range, known as it compiles, is from 0x00 or to
+  // 0xFF, clang makes that sum and comparison an unsigned one; those are a
+  // saturating difference that is 0 instead, two as well.
   [[gnu::always_inline]] static Register InRange(Register v, unsigned char low, unsigned char high) {
-    return wasm_u8x16_le(wasm_i8x16_sub(v, Splat(low)), Splat(static_cast<unsigned char>(high - low)));
+    if (__builtin_constant_p(low) != 0 && low == 0x00) return NoneLeft(wasm_u8x16_sub_sat(v, Splat(high)));
+    if (__builtin_constant_p(high) != 0 && high == 0xFF) return AtLeast(v, low);
+    const auto limit = static_cast<unsigned char>(high - low - 127);
+    return wasm_i8x16_lt(wasm_i8x16_add(v, Splat(static_cast<unsigned char>(0x80 - low))), Splat(limit));
   }
   // The bytes of v from low to high, both ASCII and low at most high: the
   // ranges a run of digits is made of.
@@ -49,7 +58,7 @@ struct Vector {
     return InRange(v, low, high);
   }
   [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
-    return wasm_u8x16_ge(v, Splat(low));
+    return NoneLeft(wasm_u8x16_sub_sat(Splat(low), v));
   }
   // The tests of a UTF-8 byte's top two bits: a continuation byte, 80 to
   // BF, is a signed byte below -64, one comparison.
@@ -70,6 +79,10 @@ struct Vector {
   // Whether some lane's high bit is set, and whether every lane's is.
   [[gnu::always_inline]] static bool Any(Register v) { return wasm_i8x16_bitmask(v) != 0; }
   [[gnu::always_inline]] static bool All(Register v) { return wasm_i8x16_bitmask(v) == 0xFFFF; }
+
+ private:
+  // The lanes where a saturating difference left nothing.
+  [[gnu::always_inline]] static Register NoneLeft(Register difference) { return Equals(difference, 0); }
 };
 
 }  // namespace norvale::runs::simd128
