@@ -169,6 +169,22 @@ TYPED_TEST(VectorTest, TakesTheTopHalvesOfBytesAndLooksHalvesUp) {
   }
 }
 
+// Each bit of every byte moved to the top, as Mask reads it: a bit of
+// another lane or of the byte's own below it would show there.
+TYPED_TEST(VectorTest, MovesEachBitOfAByteToItsTop) {
+  using Vector = TypeParam;
+  for (const std::string& text : Texts<Vector>()) {
+    const typename Vector::Register v = Vector::Load(text.data());
+    for (int bit = 0; bit < 8; ++bit) {
+      const std::uint64_t mask = Vector::Mask(Vector::TopBitFrom(v, bit));
+      for (std::size_t i = 0; i < Vector::kBytes; ++i) {
+        const unsigned byte = static_cast<unsigned char>(text[i]);
+        ASSERT_EQ(Lane(mask, i), (byte >> bit & 1) != 0) << "bit " << bit << ", byte " << byte;
+      }
+    }
+  }
+}
+
 TYPED_TEST(VectorTest, CombinesAnswersLaneByLane) {
   using Vector = TypeParam;
   for (const std::string& text : Texts<Vector>()) {

@@ -85,6 +85,11 @@ struct Vector {
     const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.entries));
     return _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(entries), nibbles);
   }
+  // Each byte's bit `bit` moved to its top; below the top the lanes hold
+  // any bits, for Mask and the top bits of And, Or and AndNot alone.
+  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) {
+    return _mm256_slli_epi16(v, 7 - bit);
+  }
   // The high bit of each byte, one bit per byte.
   [[gnu::always_inline]] static std::uint64_t Mask(Register v) {
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));

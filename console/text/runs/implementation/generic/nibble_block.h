@@ -38,8 +38,10 @@
     const LeadNibbleTables& leads = kLeadNibbleTables;
     const Register lead = Vector::And(LookUpHalves(leads.lead_high, leads.lead_low, high0, low0),
                                       Vector::LookUp(leads.next_high, high1));
-    const Register from_e0 = Vector::LookUp(kFromE0ByHighNibble, high0);
-    const Register from_f0 = Vector::LookUp(kFromF0ByHighNibble, high0);
+    // A lead that fits has its top two bits set; from E0 its bit 5 too, from
+    // F0 its bit 4 as well. Their masks read the top bits alone.
+    const Register from_e0 = Vector::TopBitFrom(b0, 5);
+    const Register from_f0 = Vector::And(from_e0, Vector::TopBitFrom(b0, 4));
     const Register cut =
         Vector::Or(Vector::AndNot(Vector::ContinuationBytes(b2), from_e0),
                    Vector::AndNot(Vector::ContinuationBytes(Vector::Load(p + i + 3)), from_f0));
@@ -56,5 +58,5 @@
     const Register ascii_blank = Vector::Same(Vector::LookUp(kAsciiBlanksByLowNibble, low0), b0);
     not_blanks |= Vector::Mask(Vector::AndNot(ascii_blank, Vector::Equals(blank, 0))) << i;
   }
-  return {Asked(~not_whole, three_or_four, four, carried), ~not_blanks};
+  return {AskedByNested(~not_whole, three_or_four, four, carried), ~not_blanks};
 }

@@ -33,6 +33,17 @@ struct Taken {
   return {one.here | two.here | three.here | carried, one.beyond | two.beyond | three.beyond};
 }
 
+// Asked, for leads of three bytes or more among those of two or more, and
+// of four among those: each set's shift then covers the smaller sets' too,
+// so the shifts nest, one a set for the bytes in the block and one for
+// those past it.
+[[gnu::always_inline]] inline Taken AskedByNested(std::uint64_t leads, std::uint64_t three_or_four,
+                                                  std::uint64_t four, std::uint64_t carried) {
+  const std::uint64_t here = ((four << 1 | three_or_four) << 1 | leads) << 1;
+  const std::uint64_t beyond = ((leads >> 1 | three_or_four) >> 1 | four) >> 61;
+  return {here | carried, beyond};
+}
+
 // Whether the bytes past the block from p that `beyond` asks for are
 // continuation bytes.
 [[gnu::always_inline]] inline bool BeyondFits(const char* p, std::uint64_t beyond) {
@@ -147,13 +158,3 @@ constexpr bool LeadNibbleTablesAreTheLeads() {
   return true;
 }
 static_assert(LeadNibbleTablesAreTheLeads());
-
-// The leads of three bytes or more, and of four, by their top four bits:
-// every byte from E0, and from F0.
-constexpr NibbleTable HighNibblesFrom(unsigned high) {
-  NibbleTable table{};
-  for (unsigned h = high; h < 16; ++h) table.entries[h] = 0xFF;
-  return table;
-}
-constexpr NibbleTable kFromE0ByHighNibble = HighNibblesFrom(0xE);
-constexpr NibbleTable kFromF0ByHighNibble = HighNibblesFrom(0xF);

@@ -71,6 +71,11 @@ struct Vector {
   [[gnu::always_inline]] static Register LookUp(const NibbleTable& table, Register nibbles) {
     return vqtbl1q_u8(vld1q_u8(table.entries), nibbles);
   }
+  // Each byte's bit `bit` moved to its top; below the top the lanes hold
+  // any bits, for Mask and the top bits of And, Or and AndNot alone.
+  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) {
+    return vshlq_u8(v, vdupq_n_s8(static_cast<std::int8_t>(7 - bit)));
+  }
   // The high bit of each byte, one bit per byte: each lane's bit shifted to
   // its place within its half, and each half summed across.
   [[gnu::always_inline]] static std::uint64_t Mask(Register v) {

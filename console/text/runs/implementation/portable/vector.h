@@ -113,6 +113,9 @@ struct Vector {
       looked_up |= Register{table.entries[(nibbles >> (8 * lane)) & 0x0F]} << (8 * lane);
     return looked_up;
   }
+  // Each byte's bit `bit` moved to its top; below the top the lanes hold
+  // any bits, for Mask and the top bits of And, Or and AndNot alone.
+  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) { return v << (7 - bit); }
   // Whether some lane's high bit is set, and whether every lane's is: a
   // test's answer for the whole vector, without gathering a mask.
   [[gnu::always_inline]] static bool Any(Register v) { return (v & kHigh) != 0; }

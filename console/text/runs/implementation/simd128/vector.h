@@ -72,6 +72,11 @@ struct Vector {
   [[gnu::always_inline]] static Register LookUp(const NibbleTable& table, Register nibbles) {
     return wasm_i8x16_swizzle(wasm_v128_load(table.entries), nibbles);
   }
+  // Each byte's bit `bit` moved to its top; below the top the lanes hold
+  // any bits, for Mask and the top bits of And, Or and AndNot alone.
+  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) {
+    return wasm_i8x16_shl(v, static_cast<std::uint32_t>(7 - bit));
+  }
   // The high bit of each byte, one bit per byte.
   [[gnu::always_inline]] static std::uint64_t Mask(Register v) {
     return static_cast<std::uint32_t>(wasm_i8x16_bitmask(v));
