@@ -13,8 +13,8 @@
 
 // The same as DecideBlock, blank starts exact. At each position, the lead
 // and next byte's halves give whether a sequence's first two bytes are
-// well-formed (kLeadNibbleTables), the lead's top half whether it asks for
-// two or three continuation bytes, which the bytes two and three on are
+// well-formed (kLeadNibbleTables), the lead's bits 5 and 4 whether it asks
+// for two or three continuation bytes, which the bytes two and three on are
 // tested for where they stand, past the block too, so that only the
 // sequences that are whole leave the vectors; and the three bytes' halves
 // give whether a blank past ASCII begins there (kBlankNibbleTables): a
