@@ -57,6 +57,10 @@ std::array<std::string, 256> Texts() {
   return texts;
 }
 
+// The mask of a vector whose every lane holds.
+template <class Vector>
+constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
+
 // Whether the answer holds in lane i: its high bit.
 bool Lane(std::uint64_t mask, std::size_t i) { return ((mask >> i) & 1) != 0; }
 
@@ -167,6 +171,50 @@ TYPED_TEST(VectorTest, TestsTheTopBitsOfUtf8Bytes) {
       for (std::size_t i = 0; i < Vector::kBytes; ++i) {
         const unsigned byte = static_cast<unsigned char>(text[i]);
         ASSERT_EQ(Lane(mask, i), byte >= c.low && byte <= c.high) << c.what << ", byte " << byte;
+      }
+    }
+  }
+}
+
+// The top four bits of every byte beside far neighbours, and the entry of
+// a table of sixteen distinct bytes, high and low, that each value from 0 to
+// 15 picks in every lane: each vector against the bytes expected there.
+TYPED_TEST(VectorTest, TakesTheTopHalvesOfBytesAndLooksHalvesUp) {
+  using Vector = TypeParam;
+  NibbleTable table{};
+  for (unsigned k = 0; k < 16; ++k) table.entries[k] = static_cast<unsigned char>((0x5B * k + 0x3C) & 0xFF);
+  const auto lanes_equal = [](typename Vector::Register v, const std::string& expected) {
+    return Vector::Mask(Vector::Same(v, Vector::Load(expected.data()))) == kAllLanes<Vector>;
+  };
+  for (const std::string& text : Texts<Vector>()) {
+    std::string high;
+    std::string by_high;
+    std::string by_low;
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      high.push_back(static_cast<char>(byte >> 4));
+      by_high.push_back(static_cast<char>(table.entries[byte >> 4]));
+      by_low.push_back(static_cast<char>(table.entries[byte & 0x0F]));
+    }
+    const typename Vector::Register v = Vector::Load(text.data());
+    const typename Vector::Register halves = Vector::HighNibbles(v);
+    ASSERT_TRUE(lanes_equal(halves, high));
+    ASSERT_TRUE(lanes_equal(Vector::LookUp(table, halves), by_high));
+    ASSERT_TRUE(lanes_equal(Vector::LookUp(table, Vector::And(v, Vector::Splat(0x0F))), by_low));
+  }
+}
+
+// Each bit of every byte moved to the top, as Mask reads it: a bit of
+// another lane or of the byte's own below it would show there.
+TYPED_TEST(VectorTest, MovesEachBitOfAByteToItsTop) {
+  using Vector = TypeParam;
+  for (const std::string& text : Texts<Vector>()) {
+    const typename Vector::Register v = Vector::Load(text.data());
+    for (int bit = 0; bit < 8; ++bit) {
+      const std::uint64_t mask = Vector::Mask(Vector::TopBitFrom(v, bit));
+      for (std::size_t i = 0; i < Vector::kBytes; ++i) {
+        const unsigned byte = static_cast<unsigned char>(text[i]);
+        ASSERT_EQ(Lane(mask, i), (byte >> bit & 1) != 0) << "bit " << bit << ", byte " << byte;
       }
     }
   }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/text/runs/implementation/nibble_table.h"
+
 namespace norvale::runs::avx2 {
 
 // Thirty-two bytes at once.
@@ -72,6 +74,21 @@ struct Vector {
   [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) { return Equals(v, c); }
   [[gnu::always_inline]] static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
     return InRange(v, low, high);
+  }
+  // The top four bits of each byte, 0 to 15; and for each lane's value
+  // below 16 the byte of table it picks, one shuffle of both halves.
+  static constexpr bool kLooksUpInOneStep = true;
+  [[gnu::always_inline]] static Register HighNibbles(Register v) {
+    return _mm256_and_si256(_mm256_srli_epi16(v, 4), Splat(0x0F));
+  }
+  [[gnu::always_inline]] static Register LookUp(const NibbleTable& table, Register nibbles) {
+    const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.entries));
+    return _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(entries), nibbles);
+  }
+  // Each byte's bit `bit` moved to its top; below the top the lanes hold
+  // any bits, for Mask and the top bits of And, Or and AndNot alone.
+  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) {
+    return _mm256_slli_epi16(v, 7 - bit);
   }
   // The high bit of each byte, one bit per byte.
   [[gnu::always_inline]] static std::uint64_t Mask(Register v) {

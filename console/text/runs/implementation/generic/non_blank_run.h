@@ -4,6 +4,7 @@
 // where their leads ask for continuation bytes, any other block in one pass
 // of masks; then FinishRun.
 #include "console/text/runs/implementation/generic/blank_starts.h"
+#include "console/text/runs/implementation/generic/nibble_block.h"
 #include "console/text/runs/implementation/generic/plain_block.h"
 #include "console/text/runs/implementation/generic/sequence_tails.h"
 #include "console/text/runs/implementation/generic/well_formed_blocks.h"
@@ -44,6 +45,16 @@
   return kBlock;
 }
 
+// A block that the cheaper paths did not take: by the halves of its bytes
+// where a vector looks them up in one step, else by comparisons.
+[[gnu::always_inline]] inline DecidedBlock DecideAnyBlock(const char* p, std::uint64_t carried) {
+  if constexpr (Vector::kLooksUpInOneStep) {
+    return DecideBlockByNibbles(p, carried);
+  } else {
+    return DecideBlock(p, carried);
+  }
+}
+
 // Where DecideBlocks stopped: at the first blank, or after its blocks.
 struct DecidedRun {
   std::size_t at;
@@ -61,7 +72,7 @@ struct DecidedRun {
   constexpr int kDecidedBlocks = 8;
   for (int n = 0; n < kDecidedBlocks && BlockFits(at, size); ++n, at += kBlock) {
     const char* p = text + at;
-    const DecidedBlock decided = DecideBlock(p, carried);
+    const DecidedBlock decided = DecideAnyBlock(p, carried);
     const std::uint64_t may_begin = decided.may_begin_blank;
     unsigned end = kBlock;
     if constexpr (kBlankStartsInPass) {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/text/runs/implementation/nibble_table.h"
+
 namespace norvale::runs::neon {
 
 // Sixteen bytes at once, with the Advanced SIMD that every AArch64
@@ -62,6 +64,18 @@ struct Vector {
   // largest byte, or the smallest, from 0x80.
   [[gnu::always_inline]] static bool Any(Register v) { return vmaxvq_u8(v) >= 0x80; }
   [[gnu::always_inline]] static bool All(Register v) { return vminvq_u8(v) >= 0x80; }
+  // The top four bits of each byte, 0 to 15; and for each lane's value
+  // below 16 the byte of table it picks, one table look-up.
+  static constexpr bool kLooksUpInOneStep = true;
+  [[gnu::always_inline]] static Register HighNibbles(Register v) { return vshrq_n_u8(v, 4); }
+  [[gnu::always_inline]] static Register LookUp(const NibbleTable& table, Register nibbles) {
+    return vqtbl1q_u8(vld1q_u8(table.entries), nibbles);
+  }
+  // Each byte's bit `bit` moved to its top; below the top the lanes hold
+  // any bits, for Mask and the top bits of And, Or and AndNot alone.
+  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) {
+    return vshlq_u8(v, vdupq_n_s8(static_cast<std::int8_t>(7 - bit)));
+  }
   // The high bit of each byte, one bit per byte: each lane's bit shifted to
   // its place within its half, and each half summed across.
   [[gnu::always_inline]] static std::uint64_t Mask(Register v) {

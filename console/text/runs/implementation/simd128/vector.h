@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/text/runs/implementation/nibble_table.h"
+
 namespace norvale::runs::simd128 {
 
 // Sixteen bytes at once, with WebAssembly's 128-bit SIMD: a module built
@@ -71,6 +73,18 @@ struct Vector {
   [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) { return Equals(v, c); }
   [[gnu::always_inline]] static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
     return InRange(v, low, high);
+  }
+  // The top four bits of each byte, 0 to 15; and for each lane's value
+  // below 16 the byte of table it picks, one swizzle.
+  static constexpr bool kLooksUpInOneStep = true;
+  [[gnu::always_inline]] static Register HighNibbles(Register v) { return wasm_u8x16_shr(v, 4); }
+  [[gnu::always_inline]] static Register LookUp(const NibbleTable& table, Register nibbles) {
+    return wasm_i8x16_swizzle(wasm_v128_load(table.entries), nibbles);
+  }
+  // Each byte's bit `bit` moved to its top; below the top the lanes hold
+  // any bits, for Mask and the top bits of And, Or and AndNot alone.
+  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) {
+    return wasm_i8x16_shl(v, static_cast<std::uint32_t>(7 - bit));
   }
   // The high bit of each byte, one bit per byte.
   [[gnu::always_inline]] static std::uint64_t Mask(Register v) {

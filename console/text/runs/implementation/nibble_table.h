@@ -1,0 +1,15 @@
+#pragma once
+
+// Sixteen bytes that a vector looks up by the four-bit values of its lanes
+// (Vector::LookUp): a class of bytes by one half of their bits.
+namespace norvale::runs {
+
+// A plain aggregate, no std::array: its member functions, emitted
+// unoptimised in an object built for AVX2, would be functions shared with
+// every other object (tests/own_symbols.py).
+struct NibbleTable {
+  // NOLINTNEXTLINE(modernize-avoid-c-arrays): see above
+  unsigned char entries[16];
+};
+
+}  // namespace norvale::runs
