@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/text/runs/implementation/nibble_table.h"
-
 namespace norvale::runs::portable {
 
 // Eight bytes in one 64-bit word, lane i the byte at p + i whatever the
@@ -110,21 +108,6 @@ struct Vector {
       return AtLeast(v, low) | BelowForAny(v, static_cast<unsigned char>(high + 1));
     return InRange(v, low, high);
   }
-  // The top four bits of each byte, 0 to 15; and for each lane's value
-  // below 16 the byte of table it picks, lane by lane: eight loads, which
-  // cost the word more than the comparisons that the blocks that would look
-  // bytes up take instead.
-  static constexpr bool kLooksUpInOneStep = false;
-  [[gnu::always_inline]] static Register HighNibbles(Register v) { return (v >> 4) & (kOnes * 0x0F); }
-  [[gnu::always_inline]] static Register LookUp(const NibbleTable& table, Register nibbles) {
-    Register looked_up = 0;
-    for (unsigned lane = 0; lane < kBytes; ++lane)
-      looked_up |= Register{table.entries[(nibbles >> (8 * lane)) & 0x0F]} << (8 * lane);
-    return looked_up;
-  }
-  // Each byte's bit `bit` moved to its top; below the top the lanes hold
-  // any bits, for Mask and the top bits of And, Or and AndNot alone.
-  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) { return v << (7 - bit); }
   // Whether some lane's high bit is set, and whether every lane's is: a
   // test's answer for the whole vector, without gathering a mask.
   [[gnu::always_inline]] static bool Any(Register v) { return (v & kHigh) != 0; }

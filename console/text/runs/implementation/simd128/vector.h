@@ -76,7 +76,6 @@ struct Vector {
   }
   // The top four bits of each byte, 0 to 15; and for each lane's value
   // below 16 the byte of table it picks, one swizzle.
-  static constexpr bool kLooksUpInOneStep = true;
   [[gnu::always_inline]] static Register HighNibbles(Register v) { return wasm_u8x16_shr(v, 4); }
   [[gnu::always_inline]] static Register LookUp(const NibbleTable& table, Register nibbles) {
     return wasm_i8x16_swizzle(wasm_v128_load(table.entries), nibbles);
