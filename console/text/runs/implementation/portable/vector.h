@@ -91,12 +91,14 @@ struct Vector {
   // be decided after: every lane that holds is marked, and no lane before
   // the first that does, so whether any is marked is exact; a lane after it
   // may be marked too. Three or four operations where Equals takes five,
-  // and a range from 0, or round past 0xFF, to below 0x7F two fewer.
+  // and a range from 0, or round past 0xFF, whose high end is below 0x7F:
+  // two fewer.
   [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) {
     return BelowAfterXorForAny(v, c, 1);
   }
-  // A range that starts a block of 2^k bytes, low a multiple of 2^k, is
-  // below its size in v ^ low, which moves no bit across lanes.
+  // Where low is a multiple of a power of two at least the range's size,
+  // a byte x is in the range exactly where x ^ low is below that size, and
+  // the Xor moves no bit across lanes.
   [[gnu::always_inline]] static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
     if (low == high) return EqualsForAny(v, low);
     if (high < 0x7F && low == 0) return BelowForAny(v, static_cast<unsigned char>(high + 1));
