@@ -143,6 +143,16 @@ TYPED_TEST(VectorTest, MaskTakesEachLanesHighBitInMemoryOrder) {
   }
 }
 
+// Each lane of mask against whether text's byte there is from low to high,
+// round past 0xFF where high is below low.
+void ExpectRangeMask(std::uint64_t mask, const std::string& text, unsigned low, unsigned high) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned byte = static_cast<unsigned char>(text[i]);
+    const bool in = low <= high ? byte >= low && byte <= high : byte >= low || byte <= high;
+    ASSERT_EQ(Lane(mask, i), in) << "byte " << byte << " in " << low << " to " << high;
+  }
+}
+
 TYPED_TEST(VectorTest, ComparesEveryByteWithEveryRange) {
   using Vector = TypeParam;
   const auto texts = Texts<Vector>();
@@ -152,33 +162,22 @@ TYPED_TEST(VectorTest, ComparesEveryByteWithEveryRange) {
       const auto l = static_cast<unsigned char>(low);
       const auto h = static_cast<unsigned char>(high);
       for (const std::string& text : texts) {
-        const std::uint64_t mask = Vector::Mask(Vector::InRange(Vector::Load(text.data()), l, h));
-        for (std::size_t i = 0; i < Vector::kBytes; ++i) {
-          const unsigned byte = static_cast<unsigned char>(text[i]);
-          const bool in = low <= high ? byte >= low && byte <= high : byte >= low || byte <= high;
-          ASSERT_EQ(Lane(mask, i), in) << "byte " << byte << " in " << low << " to " << high;
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectRangeMask(Vector::Mask(Vector::InRange(Vector::Load(text.data()), l, h)), text, low, high));
       }
     }
   }
 }
 
-void ExpectRangeMask(std::uint64_t mask, const std::string& text, unsigned low, unsigned high) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned byte = static_cast<unsigned char>(text[i]);
-    ASSERT_EQ(Lane(mask, i), byte >= low && byte <= high)
-        << "byte " << byte << " in " << low << " to " << high;
-  }
-}
-
 // The range from kLow to kHigh known as the test compiles, as the runs'
-// ranges are: an implementation may take another way for them.
+// ranges are: of the vectors, only SIMD128 takes another way for them.
 template <class Vector, unsigned kLow, unsigned kHigh>
 void CompareWithKnownRange(const std::array<std::string, 256>& texts) {
   for (const std::string& text : texts) {
-    ExpectRangeMask(Vector::Mask(Vector::InRange(Vector::Load(text.data()), static_cast<unsigned char>(kLow),
-                                                 static_cast<unsigned char>(kHigh))),
-                    text, kLow, kHigh);
+    ASSERT_NO_FATAL_FAILURE(ExpectRangeMask(
+        Vector::Mask(Vector::InRange(Vector::Load(text.data()), static_cast<unsigned char>(kLow),
+                                     static_cast<unsigned char>(kHigh))),
+        text, kLow, kHigh));
   }
 }
 
