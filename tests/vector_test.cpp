@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "console/text/runs/implementation/nibble_table.h"
 #include "console/text/runs/implementation/portable/vector.h"
 #ifdef NORVALE_TEST_SSE2_BUILT
 #include "console/text/runs/implementation/sse2/vector.h"
@@ -21,12 +23,69 @@
 #ifdef NORVALE_TEST_SIMD128_BUILT
 #include "console/text/runs/implementation/simd128/vector.h"
 #endif
+#ifdef NORVALE_TEST_AVX2_BUILT
+#include "console/text/runs/implementation/processor_has_avx2.h"
+#include "tests/avx2_lanes.h"
+#endif
 
 namespace norvale::runs {
 namespace {
 
+#ifdef NORVALE_TEST_AVX2_BUILT
+// AVX2's Vector through its operations out of line (avx2_lanes.h), which
+// this test calls only where the processor has AVX2.
+struct Avx2Vector {
+  using Register = avx2::lanes::Lanes;
+  static constexpr std::size_t kBytes = 32;
+
+  static Register Load(const char* p) { return avx2::lanes::Load(p); }
+  static Register Splat(unsigned char c) { return avx2::lanes::Splat(c); }
+  static Register Equals(Register v, unsigned char c) { return avx2::lanes::Equals(v, c); }
+  static Register Same(Register a, Register b) { return avx2::lanes::Same(a, b); }
+  static Register Or(Register a, Register b) { return avx2::lanes::Or(a, b); }
+  static Register And(Register a, Register b) { return avx2::lanes::And(a, b); }
+  static Register Xor(Register a, Register b) { return avx2::lanes::Xor(a, b); }
+  static Register AndNot(Register a, Register b) { return avx2::lanes::AndNot(a, b); }
+  static Register Add(Register a, Register b) { return avx2::lanes::Add(a, b); }
+  static Register AddOnes(Register count, Register matches) { return avx2::lanes::AddOnes(count, matches); }
+  static std::uint64_t SumBytes(Register v) { return avx2::lanes::SumBytes(v); }
+  static Register InRange(Register v, unsigned char low, unsigned char high) {
+    return avx2::lanes::InRange(v, low, high);
+  }
+  static Register AtLeast(Register v, unsigned char low) { return avx2::lanes::AtLeast(v, low); }
+  static Register ContinuationBytes(Register v) { return avx2::lanes::ContinuationBytes(v); }
+  static Register AtLeastC0(Register v) { return avx2::lanes::AtLeastC0(v); }
+  static Register EqualsForAny(Register v, unsigned char c) { return avx2::lanes::EqualsForAny(v, c); }
+  static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
+    return avx2::lanes::InRangeForAny(v, low, high);
+  }
+  static Register HighNibbles(Register v) { return avx2::lanes::HighNibbles(v); }
+  static Register LookUp(const NibbleTable& table, Register nibbles) {
+    return avx2::lanes::LookUp(table, nibbles);
+  }
+  static Register TopBitFrom(Register v, int bit) { return avx2::lanes::TopBitFrom(v, bit); }
+  static std::uint64_t Mask(Register v) { return avx2::lanes::Mask(v); }
+  static bool Any(Register v) { return avx2::lanes::Any(v); }
+  static bool All(Register v) { return avx2::lanes::All(v); }
+};
+#endif
+
+// Whether the processor runs the vector's code: all but AVX2's, asked.
 template <class Vector>
-class VectorTest : public ::testing::Test {};
+bool ProcessorRuns() {
+#ifdef NORVALE_TEST_AVX2_BUILT
+  if constexpr (std::is_same_v<Vector, Avx2Vector>) return ProcessorHasAvx2();
+#endif
+  return true;
+}
+
+template <class Vector>
+class VectorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ProcessorRuns<Vector>()) GTEST_SKIP() << "the processor has no AVX2";
+  }
+};
 
 using Vectors = ::testing::Types<portable::Vector
 #ifdef NORVALE_TEST_SSE2_BUILT
@@ -40,6 +99,10 @@ using Vectors = ::testing::Types<portable::Vector
 #ifdef NORVALE_TEST_SIMD128_BUILT
                                  ,
                                  simd128::Vector
+#endif
+#ifdef NORVALE_TEST_AVX2_BUILT
+                                 ,
+                                 Avx2Vector
 #endif
                                  >;
 TYPED_TEST_SUITE(VectorTest, Vectors);
@@ -57,9 +120,15 @@ std::array<std::string, 256> Texts() {
   return texts;
 }
 
-// The mask of a vector whose every lane holds.
+// Whether the vector looks a byte up in a table of sixteen in one step and
+// moves a bit of each byte to its top: the operations of the pass by the
+// halves of bytes, which only such vectors have.
 template <class Vector>
-constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
+constexpr bool kLooksUpInOneStep = requires(const NibbleTable& table, typename Vector::Register v) {
+  Vector::HighNibbles(v);
+  Vector::LookUp(table, v);
+  Vector::TopBitFrom(v, 0);
+};
 
 // Whether the answer holds in lane i: its high bit.
 bool Lane(std::uint64_t mask, std::size_t i) { return ((mask >> i) & 1) != 0; }
@@ -74,6 +143,16 @@ TYPED_TEST(VectorTest, MaskTakesEachLanesHighBitInMemoryOrder) {
   }
 }
 
+// Each lane of mask against whether text's byte there is from low to high,
+// round past 0xFF where high is below low.
+void ExpectRangeMask(std::uint64_t mask, const std::string& text, unsigned low, unsigned high) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned byte = static_cast<unsigned char>(text[i]);
+    const bool in = low <= high ? byte >= low && byte <= high : byte >= low || byte <= high;
+    ASSERT_EQ(Lane(mask, i), in) << "byte " << byte << " in " << low << " to " << high;
+  }
+}
+
 TYPED_TEST(VectorTest, ComparesEveryByteWithEveryRange) {
   using Vector = TypeParam;
   const auto texts = Texts<Vector>();
@@ -83,33 +162,22 @@ TYPED_TEST(VectorTest, ComparesEveryByteWithEveryRange) {
       const auto l = static_cast<unsigned char>(low);
       const auto h = static_cast<unsigned char>(high);
       for (const std::string& text : texts) {
-        const std::uint64_t mask = Vector::Mask(Vector::InRange(Vector::Load(text.data()), l, h));
-        for (std::size_t i = 0; i < Vector::kBytes; ++i) {
-          const unsigned byte = static_cast<unsigned char>(text[i]);
-          const bool in = low <= high ? byte >= low && byte <= high : byte >= low || byte <= high;
-          ASSERT_EQ(Lane(mask, i), in) << "byte " << byte << " in " << low << " to " << high;
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectRangeMask(Vector::Mask(Vector::InRange(Vector::Load(text.data()), l, h)), text, low, high));
       }
     }
   }
 }
 
-void ExpectRangeMask(std::uint64_t mask, const std::string& text, unsigned low, unsigned high) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned byte = static_cast<unsigned char>(text[i]);
-    ASSERT_EQ(Lane(mask, i), byte >= low && byte <= high)
-        << "byte " << byte << " in " << low << " to " << high;
-  }
-}
-
 // The range from kLow to kHigh known as the test compiles, as the runs'
-// ranges are: an implementation may take another way for them.
+// ranges are: of the vectors, only SIMD128 takes another way for them.
 template <class Vector, unsigned kLow, unsigned kHigh>
 void CompareWithKnownRange(const std::array<std::string, 256>& texts) {
   for (const std::string& text : texts) {
-    ExpectRangeMask(Vector::Mask(Vector::InRange(Vector::Load(text.data()), static_cast<unsigned char>(kLow),
-                                                 static_cast<unsigned char>(kHigh))),
-                    text, kLow, kHigh);
+    ASSERT_NO_FATAL_FAILURE(ExpectRangeMask(
+        Vector::Mask(Vector::InRange(Vector::Load(text.data()), static_cast<unsigned char>(kLow),
+                                     static_cast<unsigned char>(kHigh))),
+        text, kLow, kHigh));
   }
 }
 
@@ -181,26 +249,31 @@ TYPED_TEST(VectorTest, TestsTheTopBitsOfUtf8Bytes) {
 // 15 picks in every lane: each vector against the bytes expected there.
 TYPED_TEST(VectorTest, TakesTheTopHalvesOfBytesAndLooksHalvesUp) {
   using Vector = TypeParam;
-  NibbleTable table{};
-  for (unsigned k = 0; k < 16; ++k) table.entries[k] = static_cast<unsigned char>((0x5B * k + 0x3C) & 0xFF);
-  const auto lanes_equal = [](typename Vector::Register v, const std::string& expected) {
-    return Vector::Mask(Vector::Same(v, Vector::Load(expected.data()))) == kAllLanes<Vector>;
-  };
-  for (const std::string& text : Texts<Vector>()) {
-    std::string high;
-    std::string by_high;
-    std::string by_low;
-    for (const char c : text) {
-      const auto byte = static_cast<unsigned char>(c);
-      high.push_back(static_cast<char>(byte >> 4));
-      by_high.push_back(static_cast<char>(table.entries[byte >> 4]));
-      by_low.push_back(static_cast<char>(table.entries[byte & 0x0F]));
+  if constexpr (!kLooksUpInOneStep<Vector>) {
+    GTEST_SKIP() << "no look-up in one step";
+  } else {
+    NibbleTable table{};
+    for (unsigned k = 0; k < 16; ++k) table.entries[k] = static_cast<unsigned char>((0x5B * k + 0x3C) & 0xFF);
+    const auto lanes_equal = [](typename Vector::Register v, const std::string& expected) {
+      constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
+      return Vector::Mask(Vector::Same(v, Vector::Load(expected.data()))) == kAllLanes;
+    };
+    for (const std::string& text : Texts<Vector>()) {
+      std::string high;
+      std::string by_high;
+      std::string by_low;
+      for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        high.push_back(static_cast<char>(byte >> 4));
+        by_high.push_back(static_cast<char>(table.entries[byte >> 4]));
+        by_low.push_back(static_cast<char>(table.entries[byte & 0x0F]));
+      }
+      const typename Vector::Register v = Vector::Load(text.data());
+      const typename Vector::Register halves = Vector::HighNibbles(v);
+      ASSERT_TRUE(lanes_equal(halves, high));
+      ASSERT_TRUE(lanes_equal(Vector::LookUp(table, halves), by_high));
+      ASSERT_TRUE(lanes_equal(Vector::LookUp(table, Vector::And(v, Vector::Splat(0x0F))), by_low));
     }
-    const typename Vector::Register v = Vector::Load(text.data());
-    const typename Vector::Register halves = Vector::HighNibbles(v);
-    ASSERT_TRUE(lanes_equal(halves, high));
-    ASSERT_TRUE(lanes_equal(Vector::LookUp(table, halves), by_high));
-    ASSERT_TRUE(lanes_equal(Vector::LookUp(table, Vector::And(v, Vector::Splat(0x0F))), by_low));
   }
 }
 
@@ -208,13 +281,17 @@ TYPED_TEST(VectorTest, TakesTheTopHalvesOfBytesAndLooksHalvesUp) {
 // another lane or of the byte's own below it would show there.
 TYPED_TEST(VectorTest, MovesEachBitOfAByteToItsTop) {
   using Vector = TypeParam;
-  for (const std::string& text : Texts<Vector>()) {
-    const typename Vector::Register v = Vector::Load(text.data());
-    for (int bit = 0; bit < 8; ++bit) {
-      const std::uint64_t mask = Vector::Mask(Vector::TopBitFrom(v, bit));
-      for (std::size_t i = 0; i < Vector::kBytes; ++i) {
-        const unsigned byte = static_cast<unsigned char>(text[i]);
-        ASSERT_EQ(Lane(mask, i), (byte >> bit & 1) != 0) << "bit " << bit << ", byte " << byte;
+  if constexpr (!kLooksUpInOneStep<Vector>) {
+    GTEST_SKIP() << "no look-up in one step";
+  } else {
+    for (const std::string& text : Texts<Vector>()) {
+      const typename Vector::Register v = Vector::Load(text.data());
+      for (int bit = 0; bit < 8; ++bit) {
+        const std::uint64_t mask = Vector::Mask(Vector::TopBitFrom(v, bit));
+        for (std::size_t i = 0; i < Vector::kBytes; ++i) {
+          const unsigned byte = static_cast<unsigned char>(text[i]);
+          ASSERT_EQ(Lane(mask, i), (byte >> bit & 1) != 0) << "bit " << bit << ", byte " << byte;
+        }
       }
     }
   }

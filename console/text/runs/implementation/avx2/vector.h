@@ -77,7 +77,6 @@ struct Vector {
   }
   // The top four bits of each byte, 0 to 15; and for each lane's value
   // below 16 the byte of table it picks, one shuffle of both halves.
-  static constexpr bool kLooksUpInOneStep = true;
   [[gnu::always_inline]] static Register HighNibbles(Register v) {
     return _mm256_and_si256(_mm256_srli_epi16(v, 4), Splat(0x0F));
   }

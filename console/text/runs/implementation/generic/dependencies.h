@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "console/text/runs/implementation/blank_bytes.h"
+#include "console/text/runs/implementation/blank_nibble_tables.h"
 #include "console/text/runs/implementation/finish_run.h"
 #include "console/text/runs/implementation/implementation.h"
+#include "console/text/runs/implementation/lead_nibble_tables.h"
 #include "console/text/utf8.h"

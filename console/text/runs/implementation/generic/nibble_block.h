@@ -5,10 +5,24 @@
 // answers, with a few look-ups where it compares each byte with many values.
 #include "console/text/runs/implementation/generic/sequence_tails.h"
 
-// The table entries that the halves of b pick, joined by And.
-[[gnu::always_inline]] inline Register LookUpHalves(const NibbleTable& high, const NibbleTable& low,
-                                                    Register high_nibbles, Register low_nibbles) {
-  return Vector::And(Vector::LookUp(high, high_nibbles), Vector::LookUp(low, low_nibbles));
+// A vector that looks a byte up in a table of sixteen in one step, and
+// moves a bit of each byte to its top: the only ones this pass is built for.
+// The pass is a template over V, so that only such a vector's namespace
+// compiles it.
+template <class V>
+concept LooksUpInOneStep = requires(const NibbleTable& table, typename V::Register v) {
+  V::HighNibbles(v);
+  V::LookUp(table, v);
+  V::TopBitFrom(v, 0);
+};
+
+// The entries that high_nibbles and low_nibbles pick, joined by And.
+template <class V>
+[[gnu::always_inline]] inline typename V::Register LookUpHalves(const NibbleTable& high,
+                                                                const NibbleTable& low,
+                                                                typename V::Register high_nibbles,
+                                                                typename V::Register low_nibbles) {
+  return V::And(V::LookUp(high, high_nibbles), V::LookUp(low, low_nibbles));
 }
 
 // The same as DecideBlock, blank starts exact. At each position, the lead
@@ -20,43 +34,42 @@
 // give whether a blank past ASCII begins there (kBlankNibbleTables): a
 // blank's bytes are a well-formed sequence, so no blank so found needs the
 // sequence's check.
+template <class V>
 [[gnu::always_inline]] inline DecidedBlock DecideBlockByNibbles(const char* p, std::uint64_t carried) {
   std::uint64_t not_whole = 0;
   std::uint64_t three_or_four = 0;
   std::uint64_t four = 0;
   std::uint64_t not_blanks = 0;
-  const Register low_half = Vector::Splat(0x0F);
-  for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
-    const Register b0 = Vector::Load(p + i);
-    const Register b1 = Vector::Load(p + i + 1);
-    const Register b2 = Vector::Load(p + i + 2);
-    const Register high0 = Vector::HighNibbles(b0);
-    const Register low0 = Vector::And(b0, low_half);
-    const Register high1 = Vector::HighNibbles(b1);
+  const typename V::Register low_half = V::Splat(0x0F);
+  for (std::size_t i = 0; i < kBlock; i += V::kBytes) {
+    const typename V::Register b0 = V::Load(p + i);
+    const typename V::Register b1 = V::Load(p + i + 1);
+    const typename V::Register b2 = V::Load(p + i + 2);
+    const typename V::Register high0 = V::HighNibbles(b0);
+    const typename V::Register low0 = V::And(b0, low_half);
+    const typename V::Register high1 = V::HighNibbles(b1);
     // A lead that fits its next byte has that continuation byte; one of
     // three bytes or more asks for another after it, one of four a third.
     const LeadNibbleTables& leads = kLeadNibbleTables;
-    const Register lead = Vector::And(LookUpHalves(leads.lead_high, leads.lead_low, high0, low0),
-                                      Vector::LookUp(leads.next_high, high1));
+    const typename V::Register lead = V::And(LookUpHalves<V>(leads.lead_high, leads.lead_low, high0, low0),
+                                             V::LookUp(leads.next_high, high1));
     // A lead that fits has its top two bits set; from E0 its bit 5 too, from
     // F0 its bit 4 as well. Their masks read the top bits alone.
-    const Register from_e0 = Vector::TopBitFrom(b0, 5);
-    const Register from_f0 = Vector::And(from_e0, Vector::TopBitFrom(b0, 4));
-    const Register cut =
-        Vector::Or(Vector::AndNot(Vector::ContinuationBytes(b2), from_e0),
-                   Vector::AndNot(Vector::ContinuationBytes(Vector::Load(p + i + 3)), from_f0));
-    const Register broken = Vector::Or(Vector::Equals(lead, 0), cut);
-    not_whole |= Vector::Mask(broken) << i;
-    three_or_four |= Vector::Mask(Vector::AndNot(broken, from_e0)) << i;
-    four |= Vector::Mask(Vector::AndNot(broken, from_f0)) << i;
+    const typename V::Register from_e0 = V::TopBitFrom(b0, 5);
+    const typename V::Register from_f0 = V::And(from_e0, V::TopBitFrom(b0, 4));
+    const typename V::Register cut = V::Or(V::AndNot(V::ContinuationBytes(b2), from_e0),
+                                           V::AndNot(V::ContinuationBytes(V::Load(p + i + 3)), from_f0));
+    const typename V::Register broken = V::Or(V::Equals(lead, 0), cut);
+    not_whole |= V::Mask(broken) << i;
+    three_or_four |= V::Mask(V::AndNot(broken, from_e0)) << i;
+    four |= V::Mask(V::AndNot(broken, from_f0)) << i;
     const BlankNibbleTables& blanks = kBlankNibbleTables;
-    const Register blank = Vector::And(
-        Vector::And(LookUpHalves(blanks.first_high, blanks.first_low, high0, low0),
-                    LookUpHalves(blanks.second_high, blanks.second_low, high1, Vector::And(b1, low_half))),
-        LookUpHalves(blanks.third_high, blanks.third_low, Vector::HighNibbles(b2),
-                     Vector::And(b2, low_half)));
-    const Register ascii_blank = Vector::Same(Vector::LookUp(kAsciiBlanksByLowNibble, low0), b0);
-    not_blanks |= Vector::Mask(Vector::AndNot(ascii_blank, Vector::Equals(blank, 0))) << i;
+    const typename V::Register blank = V::And(
+        V::And(LookUpHalves<V>(blanks.first_high, blanks.first_low, high0, low0),
+               LookUpHalves<V>(blanks.second_high, blanks.second_low, high1, V::And(b1, low_half))),
+        LookUpHalves<V>(blanks.third_high, blanks.third_low, V::HighNibbles(b2), V::And(b2, low_half)));
+    const typename V::Register ascii_blank = V::Same(V::LookUp(kAsciiBlanksByLowNibble, low0), b0);
+    not_blanks |= V::Mask(V::AndNot(ascii_blank, V::Equals(blank, 0))) << i;
   }
   return {AskedByNested(~not_whole, three_or_four, four, carried), ~not_blanks};
 }

@@ -48,8 +48,8 @@
 // A block that the cheaper paths did not take: by the halves of its bytes
 // where a vector looks them up in one step, else by comparisons.
 [[gnu::always_inline]] inline DecidedBlock DecideAnyBlock(const char* p, std::uint64_t carried) {
-  if constexpr (Vector::kLooksUpInOneStep) {
-    return DecideBlockByNibbles(p, carried);
+  if constexpr (LooksUpInOneStep<Vector>) {
+    return DecideBlockByNibbles<Vector>(p, carried);
   } else {
     return DecideBlock(p, carried);
   }

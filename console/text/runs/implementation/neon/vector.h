@@ -66,7 +66,6 @@ struct Vector {
   [[gnu::always_inline]] static bool All(Register v) { return vminvq_u8(v) >= 0x80; }
   // The top four bits of each byte, 0 to 15; and for each lane's value
   // below 16 the byte of table it picks, one table look-up.
-  static constexpr bool kLooksUpInOneStep = true;
   [[gnu::always_inline]] static Register HighNibbles(Register v) { return vshrq_n_u8(v, 4); }
   [[gnu::always_inline]] static Register LookUp(const NibbleTable& table, Register nibbles) {
     return vqtbl1q_u8(vld1q_u8(table.entries), nibbles);

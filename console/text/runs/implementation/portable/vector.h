@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/text/runs/implementation/nibble_table.h"
-
 namespace norvale::runs::portable {
 
 // Eight bytes in one 64-bit word, lane i the byte at p + i whatever the
@@ -93,12 +91,14 @@ struct Vector {
   // be decided after: every lane that holds is marked, and no lane before
   // the first that does, so whether any is marked is exact; a lane after it
   // may be marked too. Three or four operations where Equals takes five,
-  // and a range from 0, or round past 0xFF, to below 0x7F two fewer.
+  // and a range from 0, or round past 0xFF, whose high end is below 0x7F:
+  // two fewer.
   [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) {
     return BelowAfterXorForAny(v, c, 1);
   }
-  // A range that starts a block of 2^k bytes, low a multiple of 2^k, is
-  // below its size in v ^ low, which moves no bit across lanes.
+  // Where low is a multiple of a power of two at least the range's size,
+  // a byte x is in the range exactly where x ^ low is below that size, and
+  // the Xor moves no bit across lanes.
   [[gnu::always_inline]] static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
     if (low == high) return EqualsForAny(v, low);
     if (high < 0x7F && low == 0) return BelowForAny(v, static_cast<unsigned char>(high + 1));
@@ -110,21 +110,6 @@ struct Vector {
       return AtLeast(v, low) | BelowForAny(v, static_cast<unsigned char>(high + 1));
     return InRange(v, low, high);
   }
-  // The top four bits of each byte, 0 to 15; and for each lane's value
-  // below 16 the byte of table it picks, lane by lane: eight loads, which
-  // cost the word more than the comparisons that the blocks that would look
-  // bytes up take instead.
-  static constexpr bool kLooksUpInOneStep = false;
-  [[gnu::always_inline]] static Register HighNibbles(Register v) { return (v >> 4) & (kOnes * 0x0F); }
-  [[gnu::always_inline]] static Register LookUp(const NibbleTable& table, Register nibbles) {
-    Register looked_up = 0;
-    for (unsigned lane = 0; lane < kBytes; ++lane)
-      looked_up |= Register{table.entries[(nibbles >> (8 * lane)) & 0x0F]} << (8 * lane);
-    return looked_up;
-  }
-  // Each byte's bit `bit` moved to its top; below the top the lanes hold
-  // any bits, for Mask and the top bits of And, Or and AndNot alone.
-  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) { return v << (7 - bit); }
   // Whether some lane's high bit is set, and whether every lane's is: a
   // test's answer for the whole vector, without gathering a mask.
   [[gnu::always_inline]] static bool Any(Register v) { return (v & kHigh) != 0; }

@@ -41,13 +41,13 @@ struct Vector {
            wasm_u32x4_extract_lane(quarters, 2) + wasm_u32x4_extract_lane(quarters, 3);
   }
   // The bytes of v from low to high, round past 0xFF to 0x00 where high is
-  // below low; fewer than all 256. Node's engine gives x86-64 one
-  // instruction for a signed comparison or a saturating difference, and
-  // four for an unsigned comparison. Adding 0x80 - low moves the range to
-  // the lowest signed bytes, -128 to -128 + (high - low modulo 256): two
-  // instructions. Where the range, known as it compiles, is from 0x00 or to
-  // 0xFF, clang makes that sum and comparison an unsigned one; those are a
-  // saturating difference that is 0 instead, two as well.
+  // below low; fewer than all 256. In Node's engine a signed comparison and
+  // a saturating difference are cheap, an unsigned comparison is not (see
+  // docs/performance.md). Adding 0x80 - low moves the range to the lowest
+  // signed bytes, -128 to -128 + (high - low modulo 256). Where the range,
+  // known as it compiles, is from 0x00 or to 0xFF, clang makes that sum and
+  // comparison an unsigned one; those are a saturating difference that is 0
+  // instead.
   [[gnu::always_inline]] static Register InRange(Register v, unsigned char low, unsigned char high) {
     if (__builtin_constant_p(low) != 0 && low == 0x00) return NoneLeft(wasm_u8x16_sub_sat(v, Splat(high)));
     if (__builtin_constant_p(high) != 0 && high == 0xFF) return AtLeast(v, low);
@@ -76,7 +76,6 @@ struct Vector {
   }
   // The top four bits of each byte, 0 to 15; and for each lane's value
   // below 16 the byte of table it picks, one swizzle.
-  static constexpr bool kLooksUpInOneStep = true;
   [[gnu::always_inline]] static Register HighNibbles(Register v) { return wasm_u8x16_shr(v, 4); }
   [[gnu::always_inline]] static Register LookUp(const NibbleTable& table, Register nibbles) {
     return wasm_i8x16_swizzle(wasm_v128_load(table.entries), nibbles);

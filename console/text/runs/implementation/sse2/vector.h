@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/text/runs/implementation/nibble_table.h"
-
 namespace norvale::runs::sse2 {
 
 // Sixteen bytes at once, with the SSE2 that every x86-64 processor has.
@@ -71,25 +69,6 @@ struct Vector {
   [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) { return Equals(v, c); }
   [[gnu::always_inline]] static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
     return InRange(v, low, high);
-  }
-  // The top four bits of each byte, 0 to 15; and for each lane's value
-  // below 16 the byte of table it picks, lane by lane: SSE2 has no byte
-  // shuffle (SSSE3 has), and the blocks that would look bytes up take
-  // comparisons instead.
-  static constexpr bool kLooksUpInOneStep = false;
-  [[gnu::always_inline]] static Register HighNibbles(Register v) {
-    return _mm_and_si128(_mm_srli_epi16(v, 4), Splat(0x0F));
-  }
-  [[gnu::always_inline]] static Register LookUp(const NibbleTable& table, Register nibbles) {
-    NibbleTable lanes{};
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes.entries), nibbles);
-    for (unsigned char& lane : lanes.entries) lane = table.entries[lane & 0x0F];
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.entries));
-  }
-  // Each byte's bit `bit` moved to its top; below the top the lanes hold
-  // any bits, for Mask and the top bits of And, Or and AndNot alone.
-  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) {
-    return _mm_slli_epi16(v, 7 - bit);
   }
   // The high bit of each byte, one bit per byte.
   [[gnu::always_inline]] static std::uint64_t Mask(Register v) {
