@@ -120,16 +120,6 @@ std::array<std::string, 256> Texts() {
   return texts;
 }
 
-// Whether the vector looks a byte up in a table of sixteen in one step and
-// moves a bit of each byte to its top: the operations of the pass by the
-// halves of bytes, which only such vectors have.
-template <class Vector>
-constexpr bool kLooksUpInOneStep = requires(const NibbleTable& table, typename Vector::Register v) {
-  Vector::HighNibbles(v);
-  Vector::LookUp(table, v);
-  Vector::TopBitFrom(v, 0);
-};
-
 // Whether the answer holds in lane i: its high bit.
 bool Lane(std::uint64_t mask, std::size_t i) { return ((mask >> i) & 1) != 0; }
 
@@ -249,7 +239,7 @@ TYPED_TEST(VectorTest, TestsTheTopBitsOfUtf8Bytes) {
 // 15 picks in every lane: each vector against the bytes expected there.
 TYPED_TEST(VectorTest, TakesTheTopHalvesOfBytesAndLooksHalvesUp) {
   using Vector = TypeParam;
-  if constexpr (!kLooksUpInOneStep<Vector>) {
+  if constexpr (!LooksUpInOneStep<Vector>) {
     GTEST_SKIP() << "no look-up in one step";
   } else {
     NibbleTable table{};
@@ -281,7 +271,7 @@ TYPED_TEST(VectorTest, TakesTheTopHalvesOfBytesAndLooksHalvesUp) {
 // another lane or of the byte's own below it would show there.
 TYPED_TEST(VectorTest, MovesEachBitOfAByteToItsTop) {
   using Vector = TypeParam;
-  if constexpr (!kLooksUpInOneStep<Vector>) {
+  if constexpr (!LooksUpInOneStep<Vector>) {
     GTEST_SKIP() << "no look-up in one step";
   } else {
     for (const std::string& text : Texts<Vector>()) {

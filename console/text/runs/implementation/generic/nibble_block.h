@@ -5,16 +5,8 @@
 // answers, with a few look-ups where it compares each byte with many values.
 #include "console/text/runs/implementation/generic/sequence_tails.h"
 
-// A vector that looks a byte up in a table of sixteen in one step, and
-// moves a bit of each byte to its top: the only ones this pass is built for.
-// The pass is a template over V, so that only such a vector's namespace
-// compiles it.
-template <class V>
-concept LooksUpInOneStep = requires(const NibbleTable& table, typename V::Register v) {
-  V::HighNibbles(v);
-  V::LookUp(table, v);
-  V::TopBitFrom(v, 0);
-};
+// The pass is a template over V, so that only the namespace of a vector
+// that LooksUpInOneStep (nibble_table.h) compiles it.
 
 // The entries that high_nibbles and low_nibbles pick, joined by And.
 template <class V>
