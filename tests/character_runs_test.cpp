@@ -139,8 +139,9 @@ TEST(CharacterRuns, DecideCutSequencesAndBlanksAcrossBlockEnds) {
 // the kind of characters that takes them is found, after up to ten blocks.
 // Each piece that such a block must not take, or takes as characters of
 // their own (leads that no continuation byte follows), is put at every place
-// around the block ends that follow, in words of two-, three- and four-byte
-// characters that go on or end soon after it.
+// around the block ends that follow, in words of characters of one byte
+// (ASCII, or malformed bytes), two, three and four that go on or end soon
+// after it.
 TEST(CharacterRuns, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
   const auto pieces = std::to_array<std::string>({" ",
                                                   "\x01",
@@ -167,7 +168,8 @@ TEST(CharacterRuns, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
                                                   "\xE3xy",
                                                   "\xF0xyz",
                                                   "\xC1x"});
-  const auto scripts = std::to_array<std::string>({"\xD0\xB6", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80"});
+  const auto scripts =
+      std::to_array<std::string>({"a", "\xFF", "\xD0\xB6", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80"});
   for (const RunImplementation& implementation : RunImplementations()) {
     for (const std::string& script : scripts) {
       std::string word;
@@ -309,6 +311,31 @@ TEST(CharacterRuns, DecidePiecesInLongRunsOfRepeatedBlanks) {
               << implementation.name << ": " << ::testing::PrintToString(piece) << " at " << at << " in "
               << ::testing::PrintToString(cycle);
         }
+      }
+    }
+  }
+}
+
+// Runs of blanks that repeat with periods of every odd part up to 15, long
+// enough that their blocks are taken as one row, each cut at every length
+// over a stretch of as many blocks as the cycle after which their bytes
+// repeat: the row's count is its first blocks', once a cycle, and those left.
+TEST(CharacterRuns, CountLongRowsOfRepeatedBlanksWhateverTheirPeriod) {
+  const auto cycles = std::to_array<std::string>({
+      "\xC2\xA0",                                                      // 2 bytes: every block the same
+      "\xE3\x80\x80",                                                  // 3
+      "\xE3\x80\x80\xC2\xA0",                                          // 5
+      "\xE3\x80\x80\xE2\x80\xA8 ",                                     // 7
+      "\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80",  // 15
+  });
+  for (const RunImplementation& implementation : RunImplementations()) {
+    for (const std::string& cycle : cycles) {
+      std::string run;
+      while (run.size() < 64 * 40) run += cycle;
+      for (std::size_t length = 64 * 20; length < 64 * 36; ++length) {
+        const std::string text = run.substr(0, length) + "x";
+        ASSERT_EQ(implementation.blank_run(text), RunOneByOne(text, true))
+            << implementation.name << ": " << length << " bytes of " << ::testing::PrintToString(cycle);
       }
     }
   }

@@ -20,24 +20,19 @@ inline CharacterRun BlankRunOf(const char* text, std::size_t size) {
   std::size_t characters = 0;
   std::uint64_t carried = 0;
   RepeatedBlanks repeated;
-  bool repeating = false;  // the block before repeated the blanks: carried is told by its last bytes
-  for (; BlockFits(at, size); at += kBlock) {
-    if (repeating) {
-      if (repeated.Take(text + at, characters)) continue;
-      repeating = false;
-      carried = AskedFromBefore(text + at);
-    }
+  while (BlockFits(at, size)) {
     if (carried == 0 && AsciiBlock(text + at)) {
       const std::size_t end = AsciiBlankBlocks(text, at, size);
       characters += end - at;
       at = end;
       if (!BlockFits(at, size)) break;
     }
-    const char* p = text + at;
-    if (repeated.Take(p, characters)) {
-      repeating = true;
+    if (const std::size_t end = repeated.TakeRow(text, at, size, characters); end != at) {
+      at = end;
+      carried = AskedFromBefore(text + at);  // what the row's last bytes ask of the block after it
       continue;
     }
+    const char* p = text + at;
     const Blanks blanks = FindBlanks(p);
     const std::uint64_t covered = blanks.starts | blanks.later.here | carried;
     if (covered != ~std::uint64_t{0}) {
@@ -47,7 +42,7 @@ inline CharacterRun BlankRunOf(const char* text, std::size_t size) {
     characters += Count(blanks.starts);
     carried = blanks.later.beyond;
     if (at > 0) repeated.Learn(p, blanks.starts);
+    at += kBlock;
   }
-  if (repeating) carried = AskedFromBefore(text + at);
   return FinishRun(text, size, {at + FirstClear(carried), characters}, true);
 }

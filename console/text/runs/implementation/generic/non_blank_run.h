@@ -1,8 +1,9 @@
 #pragma once
 
 // NonBlankRun: runs of well-formed blocks by comparison, plain blocks by
-// where their leads ask for continuation bytes, any other block in one pass
-// of masks; then FinishRun.
+// where their leads ask for continuation bytes, and after one of one-byte
+// characters those that follow by one test, any other block in one pass of
+// masks; then FinishRun.
 #include "console/text/runs/implementation/generic/blank_starts.h"
 #include "console/text/runs/implementation/generic/nibble_block.h"
 #include "console/text/runs/implementation/generic/plain_block.h"
@@ -114,6 +115,11 @@ inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
     characters += kBlock - Count(tails.here);
     carried = tails.beyond;
     at += kBlock;
+    if (tails.here == 0 && carried == 0) {  // a block of one-byte characters: most likely more follow
+      const std::size_t end = SingleByteBlocks(text, at, size);
+      characters += end - at;
+      at = end;
+    }
   }
   return FinishRun(text, size, {at + FirstClear(carried), characters}, false);
 }

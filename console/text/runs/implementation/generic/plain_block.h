@@ -9,6 +9,24 @@
 // tell the sequences' lengths.
 static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
 
+// The bytes that may begin a blank or a sequence of two bytes or more.
+// Without them every byte is a character of its own: ASCII, or malformed
+// bytes that each stand alone.
+static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xF4}}));
+[[gnu::always_inline]] inline Register BlankOrLead(Register b) {
+  return Vector::Or(Vector::InRange(b, 0x00, 0x20), Vector::InRange(b, 0xC2, 0xF4));
+}
+
+// Where the blocks from at of characters of one byte each end, as many as
+// follow one another: the rest of a long ASCII word, or of a word of
+// malformed bytes, once one such block is taken. A loop of its own, one test
+// a block where the path of each block asks whether to try well-formed
+// blocks and takes every block by PlainBlock.
+[[gnu::noinline]] inline std::size_t SingleByteBlocks(const char* text, std::size_t at, std::size_t size) {
+  while (BlockFits(at, size) && !AnyInBlock(text + at, BlankOrLead)) at += kBlock;
+  return at;
+}
+
 // Text with no byte that may begin a blank and none of ED and F4 and up
 // holds no blank, no byte that is never valid, and no lead with a narrower
 // first continuation but F0 (90 and up). It is then well-formed where each
@@ -17,12 +35,7 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
 // words of most scripts, the emoji included, are made of such blocks; for
 // them this answers what SequenceTails would, with less.
 [[gnu::always_inline]] inline bool PlainBlock(const char* p, std::uint64_t carried, Taken& tails) {
-  // Without a byte that may begin a blank nor a lead, every byte is a
-  // character of its own: ASCII, or malformed bytes that each stand alone.
-  static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xF4}}));
-  if (!AnyInBlock(p, [](Register b) {
-        return Vector::Or(Vector::InRange(b, 0x00, 0x20), Vector::InRange(b, 0xC2, 0xF4));
-      })) {
+  if (!AnyInBlock(p, BlankOrLead)) {
     tails = {0, 0};
     return carried == 0;
   }

@@ -10,7 +10,7 @@
 // characters: a block whose 64 bytes, and the three after them that its last
 // character may take, each equal the byte P before is blanks too, and its
 // characters are its bytes that are not continuation bytes. That is two
-// loads and a comparison a vector, as cheap as a word.
+// loads, an exclusive or and an or a vector, and one test a block.
 class RepeatedBlanks {
  public:
   // After the block from p, at least kLongestPeriod bytes into the text, was
@@ -29,23 +29,40 @@ class RepeatedBlanks {
       if (period > kLongestPeriod) return;
       if ((RepeatsAfter(p, period) | Below(first + period)) == ~std::uint64_t{0}) {
         period_ = period;
+        cycle_ = period >> __builtin_ctz(period);
         untried_ = 0;
         return;
       }
     }
   }
 
-  // Whether the block from p repeats the one before, and then the
-  // characters that begin in it. The bytes after the block are compared too,
-  // a whole vector of them where the last character needs three at most.
-  [[gnu::always_inline]] bool Take(const char* p, std::size_t& characters) const {
-    if (period_ == 0) return false;
-    Register same = Vector::Same(Vector::Load(p + kBlock), Vector::Load(p + kBlock - period_));
-    for (std::size_t i = 0; i < kBlock; i += Vector::kBytes)
-      same = Vector::And(same, Vector::Same(Vector::Load(p + i), Vector::Load(p + i - period_)));
-    if (Vector::Mask(same) != kAllLanes) return false;
-    characters += kBlock - CountInBlock(p, [](Register b) { return Vector::ContinuationBytes(b); });
-    return true;
+  // Where the blocks from at that repeat the one before end, as many as
+  // follow one another, adding the characters that begin in them.
+  //
+  // Within them each byte equals the one P before, from the first block's
+  // start to past the last one's end, so each equals the one C blocks
+  // before, where C * 64 is the least multiple of 64 that P divides (C =
+  // P / gcd(P, 64), the odd part of P): the row's characters are those of
+  // its first C blocks, once for every C blocks, and of as many of them as
+  // are left. A loop of its own, whose counts stay in registers: kept in
+  // the object, a block at a time, they went to memory and back each block.
+  [[gnu::always_inline]] std::size_t TakeRow(const char* text, std::size_t at, std::size_t size,
+                                             std::size_t& characters) const {
+    if (period_ == 0) return at;
+    // NOLINTNEXTLINE(modernize-avoid-c-arrays): a std::array calls shared functions (blank_bytes.h)
+    std::size_t up_to[kLongestPeriod];  // the characters of the row's first blocks, through each
+    std::size_t blocks = 0;
+    for (; BlockFits(at, size) && Repeats(text + at); at += kBlock, ++blocks) {
+      if (blocks < cycle_) {
+        const std::size_t before = blocks == 0 ? 0 : up_to[blocks - 1];
+        up_to[blocks] = before + kBlock -
+                        CountInBlock(text + at, [](Register b) { return Vector::ContinuationBytes(b); });
+      }
+    }
+    if (blocks == 0) return at;
+    const std::size_t left = blocks % cycle_;
+    characters += blocks / cycle_ * up_to[cycle_ - 1] + (left == 0 ? 0 : up_to[left - 1]);
+    return at;
   }
 
  private:
@@ -62,6 +79,16 @@ class RepeatedBlanks {
   static constexpr int kMostCharacters = 4;
   static constexpr int kUntriedAfterFailure = 32;
 
+  // Whether each byte of the block from p, and of the vector after it that
+  // its last character may reach into, equals the one P before. The bytes'
+  // differences are joined, and one test asks whether any is left.
+  [[gnu::always_inline]] bool Repeats(const char* p) const {
+    Register differ = Vector::Xor(Vector::Load(p + kBlock), Vector::Load(p + kBlock - period_));
+    for (std::size_t i = 0; i < kBlock; i += Vector::kBytes)
+      differ = Vector::Or(differ, Vector::Xor(Vector::Load(p + i), Vector::Load(p + i - period_)));
+    return Vector::All(Vector::Equals(differ, 0));
+  }
+
   // The positions of the block from p whose byte equals the one period
   // bytes before.
   [[gnu::always_inline]] static std::uint64_t RepeatsAfter(const char* p, unsigned period) {
@@ -72,5 +99,6 @@ class RepeatedBlanks {
   }
 
   unsigned period_ = 0;  // none known
+  unsigned cycle_ = 1;   // C
   int untried_ = 0;
 };
