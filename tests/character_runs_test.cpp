@@ -328,11 +328,12 @@ TEST(CharacterRuns, CountLongRowsOfRepeatedBlanksWhateverTheirPeriod) {
       "\xE3\x80\x80\xE2\x80\xA8 ",                                     // 7
       "\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80",  // 15
   });
+  constexpr std::size_t kBlock = 64;
   for (const RunImplementation& implementation : RunImplementations()) {
     for (const std::string& cycle : cycles) {
       std::string run;
-      while (run.size() < 64 * 40) run += cycle;
-      for (std::size_t length = 64 * 20; length < 64 * 36; ++length) {
+      while (run.size() < kBlock * 40) run += cycle;
+      for (std::size_t length = kBlock * 20; length < kBlock * 36; ++length) {
         const std::string text = run.substr(0, length) + "x";
         ASSERT_EQ(implementation.blank_run(text), RunOneByOne(text, true))
             << implementation.name << ": " << length << " bytes of " << ::testing::PrintToString(cycle);
