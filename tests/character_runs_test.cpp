@@ -342,6 +342,39 @@ TEST(CharacterRuns, CountLongRowsOfRepeatedBlanksWhateverTheirPeriod) {
   }
 }
 
+// Long runs of ASCII blanks made of stretches that repeat a cycle of every
+// period up to and past the longest one looked for, blanks at random between,
+// and now and then a blank outside ASCII, so that stretches taken by
+// comparison with the bytes a period before start and end at every place,
+// after searches that find a period and after searches that rest; each run
+// ends in a word, or at the text's end.
+TEST(CharacterRuns, TakeLongRunsOfAsciiBlanksThatRepeatOrNot) {
+  const std::string ascii_blanks = " \t\n\v\f\r";
+  const auto others = std::to_array<std::string>({"\xC2\xA0", "\xE3\x80\x80", "x", ""});
+  const std::vector<RunImplementation> implementations = RunImplementations();
+  std::mt19937 random(2027);
+  for (int trial = 0; trial < 400; ++trial) {
+    std::string text;
+    for (std::size_t stretch = random() % 6; stretch > 0; --stretch) {
+      std::string cycle;
+      for (std::size_t length = 1 + random() % 18; length > 0; --length)
+        cycle += ascii_blanks[random() % ascii_blanks.size()];
+      const bool at_random = random() % 4 == 0;
+      for (std::size_t length = random() % 3000; length > 0; --length)
+        text += at_random ? ascii_blanks[random() % ascii_blanks.size()] : cycle[length % cycle.size()];
+      if (random() % 3 == 0) text += others[random() % (others.size() - 2)];
+    }
+    text += others[2 + random() % 2];
+    for (std::size_t start = 0; start < text.size() && start < 200; start += 1 + random() % 90) {
+      const std::string_view rest = std::string_view(text).substr(start);
+      for (const RunImplementation& implementation : implementations) {
+        ASSERT_EQ(implementation.blank_run(rest), RunOneByOne(rest, true))
+            << implementation.name << ", trial " << trial << ", from " << start;
+      }
+    }
+  }
+}
+
 // A block whose first character is a blank of another length than the rest:
 // the period of the blanks that follow is not that character's length, and
 // the bytes after the run that repeat its last byte are no blanks.

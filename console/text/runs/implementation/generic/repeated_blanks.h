@@ -4,6 +4,16 @@
 // over, or a short cycle of them.
 #include "console/text/runs/implementation/generic/sequence_masks.h"
 
+// Whether each byte of the block from p, and of the vector after it that
+// its last character may reach into, equals the one period bytes before.
+// The bytes' differences are joined, and one test asks whether any is left.
+[[gnu::always_inline]] inline bool RepeatsBytesBefore(const char* p, unsigned period) {
+  Register differ = Vector::Xor(Vector::Load(p + kBlock), Vector::Load(p + kBlock - period));
+  for (std::size_t i = 0; i < kBlock; i += Vector::kBytes)
+    differ = Vector::Or(differ, Vector::Xor(Vector::Load(p + i), Vector::Load(p + i - period)));
+  return Vector::All(Vector::Equals(differ, 0));
+}
+
 // Once a block is known to be blanks, and its bytes from its first
 // character on repeat with a period of P bytes that ends on a character,
 // every later byte that equals the byte P before it continues the same
@@ -52,7 +62,7 @@ class RepeatedBlanks {
     // NOLINTNEXTLINE(modernize-avoid-c-arrays): a std::array calls shared functions (blank_bytes.h)
     std::size_t up_to[kLongestPeriod];  // the characters of the row's first blocks, through each
     std::size_t blocks = 0;
-    for (; BlockFits(at, size) && Repeats(text + at); at += kBlock, ++blocks) {
+    for (; BlockFits(at, size) && RepeatsBytesBefore(text + at, period_); at += kBlock, ++blocks) {
       if (blocks < cycle_) {
         const std::size_t before = blocks == 0 ? 0 : up_to[blocks - 1];
         up_to[blocks] = before + kBlock -
@@ -78,16 +88,6 @@ class RepeatedBlanks {
   static constexpr unsigned kLongestPeriod = 16;
   static constexpr int kMostCharacters = 4;
   static constexpr int kUntriedAfterFailure = 32;
-
-  // Whether each byte of the block from p, and of the vector after it that
-  // its last character may reach into, equals the one P before. The bytes'
-  // differences are joined, and one test asks whether any is left.
-  [[gnu::always_inline]] bool Repeats(const char* p) const {
-    Register differ = Vector::Xor(Vector::Load(p + kBlock), Vector::Load(p + kBlock - period_));
-    for (std::size_t i = 0; i < kBlock; i += Vector::kBytes)
-      differ = Vector::Or(differ, Vector::Xor(Vector::Load(p + i), Vector::Load(p + i - period_)));
-    return Vector::All(Vector::Equals(differ, 0));
-  }
 
   // The positions of the block from p whose byte equals the one period
   // bytes before.
