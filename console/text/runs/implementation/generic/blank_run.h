@@ -1,8 +1,9 @@
 #pragma once
 
-// BlankRun: blocks of ASCII blanks by one mask, other blocks that repeat
-// the blanks before them by comparison, any other block by where its blanks
-// begin; then FinishRun.
+// BlankRun: blocks of ASCII blanks by one mask, or where they repeat the
+// bytes a short period before them by comparison, other blocks that repeat
+// the blanks before them by comparison too, any other block by where its
+// blanks begin; then FinishRun.
 #include "console/text/runs/implementation/generic/blank_starts.h"
 #include "console/text/runs/implementation/generic/repeated_blanks.h"
 
