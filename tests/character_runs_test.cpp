@@ -350,7 +350,8 @@ TEST(CharacterRuns, CountLongRowsOfRepeatedBlanksWhateverTheirPeriod) {
 // ends in a word, or at the text's end.
 TEST(CharacterRuns, TakeLongRunsOfAsciiBlanksThatRepeatOrNot) {
   const std::string ascii_blanks = " \t\n\v\f\r";
-  const auto others = std::to_array<std::string>({"\xC2\xA0", "\xE3\x80\x80", "x", ""});
+  const auto outside_ascii = std::to_array<std::string>({"\xC2\xA0", "\xE3\x80\x80"});
+  const auto endings = std::to_array<std::string>({"x", ""});  // a word, or the text's end
   const std::vector<RunImplementation> implementations = RunImplementations();
   std::mt19937 random(2027);
   for (int trial = 0; trial < 400; ++trial) {
@@ -362,9 +363,9 @@ TEST(CharacterRuns, TakeLongRunsOfAsciiBlanksThatRepeatOrNot) {
       const bool at_random = random() % 4 == 0;
       for (std::size_t length = random() % 3000; length > 0; --length)
         text += at_random ? ascii_blanks[random() % ascii_blanks.size()] : cycle[length % cycle.size()];
-      if (random() % 3 == 0) text += others[random() % (others.size() - 2)];
+      if (random() % 3 == 0) text += outside_ascii[random() % outside_ascii.size()];
     }
-    text += others[2 + random() % 2];
+    text += endings[random() % endings.size()];
     for (std::size_t start = 0; start < text.size() && start < 200; start += 1 + random() % 90) {
       const std::string_view rest = std::string_view(text).substr(start);
       for (const RunImplementation& implementation : implementations) {
