@@ -6,7 +6,8 @@
 # decimal or hexadecimal digits, or with an underscore after every digit;
 # ASCII blanks; blanks U+3000, U+00A0 and U+2028 in turn; a word of ASCII,
 # Cyrillic (2 bytes a character), Chinese (3), emoji (4) or malformed bytes (0xFF,
-# each read as U+FFFD), or mixing characters of every length, a control,
+# each read as U+FFFD), of Thai (leads E0) or Japanese with its punctuation
+# (E3 among E6 to E8), or mixing characters of every length, a control,
 # malformed pieces and characters that begin as blanks do (U+200B, U+3001). Then "cos " and a decimal token of 1 MiB and of 2^30
 # characters (the most one reading takes), and a Cyrillic word and a run of
 # U+00A0 blanks of 2^30 characters, 2 GiB each.
@@ -67,6 +68,8 @@ shapes=(
   "Chinese word:$((64 * mib)):20::"$'\u4e2d'": 60 rest"
   "emoji word:$((64 * mib)):20::"$'\U0001F600'": 60 rest"
   "malformed bytes:$((64 * mib)):20::"$'\xff'": 60 rest"
+  "Thai word:$((64 * mib)):20::"$'\u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22'": 60 rest"
+  "Japanese word:$((64 * mib)):20::"$'\u65e5\u672c\u8a9e\u306e\u6587\u3001\u304b\u306a\u3002'": 60 rest"
   "mixed word:$((64 * mib)):20::"$'o\x1c\u00e9\u0436\u07ff\u0800\u200b\u20ac\u3001\ud7ff\ufeff\U0001F600\U0010FFFF\x80\xbf\xc0\xaf\xc1\xf5\xff\xc2\xe2\x82'": 60 rest"
   "1 MiB decimal token:$mib:30:cos :7: rest"
   "2^30 characters, decimal token:$((1 << 30)):5:cos :7:9 rest"

@@ -50,6 +50,12 @@ void CyrillicWord(benchmark::State& state) { ScanLongInput(state, "", "\u0436", 
 void ChineseWord(benchmark::State& state) { ScanLongInput(state, "", "\u4E2D", 1); }
 void EmojiWord(benchmark::State& state) { ScanLongInput(state, "", "\U0001F600", 1); }
 void MalformedWord(benchmark::State& state) { ScanLongInput(state, "", "\xFF", 1); }
+void ThaiWord(benchmark::State& state) {
+  ScanLongInput(state, "", "\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22", 1);
+}
+void JapaneseWord(benchmark::State& state) {
+  ScanLongInput(state, "", "\u65E5\u672C\u8A9E\u306E\u6587\u3001\u304B\u306A\u3002", 1);
+}
 
 void ConvertTokenText(benchmark::State& state) {
   const std::string token = Repeated("1", "2345678901", static_cast<std::size_t>(state.range(0))) + "e-5";
@@ -72,6 +78,8 @@ BENCHMARK(CyrillicWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ChineseWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EmojiWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MalformedWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThaiWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JapaneseWord)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ConvertTokenText)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

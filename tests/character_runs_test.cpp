@@ -167,9 +167,20 @@ TEST(CharacterRuns, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
                                                   "\xE4",
                                                   "\xE3xy",
                                                   "\xF0xyz",
-                                                  "\xC1x"});
-  const auto scripts =
-      std::to_array<std::string>({"a", "\xFF", "\xD0\xB6", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80"});
+                                                  "\xC1x",
+                                                  "\xE0\x9F\xBF",
+                                                  "\xE1\x9A\x80",
+                                                  "\xE2\x80\x8A",
+                                                  "\xE2\x80\x8B",
+                                                  "\xE2\x80\xAF",
+                                                  "\xE2\x81\x9F",
+                                                  "\xE3\x80\x81",
+                                                  "\xC3\xA9\xE3\x81\x82"});
+  // Thai, kana with its comma, and Hangul past U+D000 take leads (E0, E3,
+  // ED) that may begin blanks or take a narrower first continuation.
+  const auto scripts = std::to_array<std::string>(
+      {"a", "\xFF", "\xD0\xB6", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xE0\xB8\x81",
+       "\xE3\x81\x82\xE3\x80\x81", "\xED\x95\x9C", "\xE2\x80\x9C\xF0\x9F\x98\x80"});
   for (const RunImplementation& implementation : RunImplementations()) {
     for (const std::string& script : scripts) {
       std::string word;

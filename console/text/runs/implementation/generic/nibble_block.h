@@ -17,6 +17,35 @@ template <class V>
   return V::And(V::LookUp(high, high_nibbles), V::LookUp(low, low_nibbles));
 }
 
+// Not 0 where a blank past ASCII begins, for the halves of the bytes there
+// and one and two places on (kBlankNibbleTables).
+template <class V>
+[[gnu::always_inline]] inline typename V::Register BlanksPastAsciiByNibbles(
+    typename V::Register high0, typename V::Register low0, typename V::Register high1,
+    typename V::Register low1, typename V::Register high2, typename V::Register low2) {
+  const BlankNibbleTables& blanks = kBlankNibbleTables;
+  return V::And(V::And(LookUpHalves<V>(blanks.first_high, blanks.first_low, high0, low0),
+                       LookUpHalves<V>(blanks.second_high, blanks.second_low, high1, low1)),
+                LookUpHalves<V>(blanks.third_high, blanks.third_low, high2, low2));
+}
+
+// Whether a blank past ASCII begins in the block from p.
+template <class V>
+[[gnu::always_inline]] inline bool BlankPastAsciiInByNibbles(const char* p) {
+  const typename V::Register low_half = V::Splat(0x0F);
+  typename V::Register none = V::Splat(0xFF);
+  for (std::size_t i = 0; i < kBlock; i += V::kBytes) {
+    const typename V::Register b0 = V::Load(p + i);
+    const typename V::Register b1 = V::Load(p + i + 1);
+    const typename V::Register b2 = V::Load(p + i + 2);
+    const typename V::Register blank =
+        BlanksPastAsciiByNibbles<V>(V::HighNibbles(b0), V::And(b0, low_half), V::HighNibbles(b1),
+                                    V::And(b1, low_half), V::HighNibbles(b2), V::And(b2, low_half));
+    none = V::And(none, V::Equals(blank, 0));
+  }
+  return !V::All(none);
+}
+
 // The same as DecideBlock, blank starts exact. At each position, the lead
 // and next byte's halves give whether a sequence's first two bytes are
 // well-formed (kLeadNibbleTables), the lead's bits 5 and 4 whether it asks
@@ -55,11 +84,8 @@ template <class V>
     not_whole |= V::Mask(broken) << i;
     three_or_four |= V::Mask(V::AndNot(broken, from_e0)) << i;
     four |= V::Mask(V::AndNot(broken, from_f0)) << i;
-    const BlankNibbleTables& blanks = kBlankNibbleTables;
-    const typename V::Register blank = V::And(
-        V::And(LookUpHalves<V>(blanks.first_high, blanks.first_low, high0, low0),
-               LookUpHalves<V>(blanks.second_high, blanks.second_low, high1, V::And(b1, low_half))),
-        LookUpHalves<V>(blanks.third_high, blanks.third_low, V::HighNibbles(b2), V::And(b2, low_half)));
+    const typename V::Register blank = BlanksPastAsciiByNibbles<V>(high0, low0, high1, V::And(b1, low_half),
+                                                                   V::HighNibbles(b2), V::And(b2, low_half));
     const typename V::Register ascii_blank = V::Same(V::LookUp(kAsciiBlanksByLowNibble, low0), b0);
     not_blanks |= V::Mask(V::AndNot(ascii_blank, V::Equals(blank, 0))) << i;
   }

@@ -10,42 +10,6 @@
 #include "console/text/runs/implementation/generic/sequence_tails.h"
 #include "console/text/runs/implementation/generic/well_formed_blocks.h"
 
-// Whether a blank begins at p, by its own bytes.
-[[gnu::always_inline]] inline bool BlankBeginsAt(const char* p) {
-  // Loops, not std::ranges::any_of, whose instances would be functions
-  // shared with every other object (tests/own_symbols.py).
-  const auto byte = [p](int i) { return static_cast<unsigned char>(p[i]); };
-  bool blank = false;
-  for (const ByteRange& range : kAsciiBlankRanges)
-    blank = blank || (byte(0) >= range.low && byte(0) <= range.high);
-  for (const TwoByteBlank& two : kTwoByteBlanks)
-    blank = blank || (byte(0) == two.lead && byte(1) == two.second);
-  for (const ThreeByteBlanks& three : kThreeByteBlanks) {
-    blank = blank || (byte(0) == three.lead && byte(1) == three.second && byte(2) >= three.third_low &&
-                      byte(2) <= three.third_high);
-  }
-  return blank;
-}
-
-// Where the first blank of the block from p begins, or 64, given the
-// positions where one may begin. A word holds few of them, characters whose
-// first two bytes are those of a blank, and each is decided by its own
-// bytes for less than every blank pattern over the block costs; a block of
-// many takes the patterns. The patterns cost more the smaller
-// the vector, and so do the bytes decided one by one instead.
-[[gnu::always_inline]] inline unsigned FirstBlankOf(const char* p, std::uint64_t may_begin) {
-  constexpr std::size_t kFewCandidates = 256 / Vector::kBytes;
-  if (Count(may_begin) > kFewCandidates) {
-    const std::uint64_t starts = FindBlanks(p).starts;
-    return starts == 0 ? kBlock : FirstSet(starts);
-  }
-  for (; may_begin != 0; may_begin &= may_begin - 1) {
-    const unsigned at = FirstSet(may_begin);
-    if (BlankBeginsAt(p + at)) return at;
-  }
-  return kBlock;
-}
-
 // A block that the cheaper paths did not take: by the halves of its bytes
 // where a vector looks them up in one step, else by comparisons.
 [[gnu::always_inline]] inline DecidedBlock DecideAnyBlock(const char* p, std::uint64_t carried) {

@@ -17,38 +17,6 @@
                                Vector::And(Vector::Equals(b0, 0xF4), from_90)));
 }
 
-// The positions whose first two bytes b0 and b1 begin a blank outside ASCII:
-// every two-byte blank, and the three-byte ones but for their third byte,
-// which the few positions found are then decided by. Pairs, not leads and
-// second bytes apart: hiragana, E3 81, pairs a blank's lead with another's
-// second byte. A pair is where both bytes' differences from it are 0, one
-// test where each byte took its own; a test for the block's yes or no, which
-// marks every such position and, after the first, perhaps others, that the
-// bytes then rule out. Pairs that differ in one bit of the second byte are
-// one test (kBlankLeadPairs).
-[[gnu::always_inline]] inline Register BlankLeadPairs(Register b0, Register b1) {
-  Register pairs = Vector::Splat(0);
-  for (std::size_t i = 0; i < kBlankLeadPairs.count; ++i) {
-    const BlankLeadPair& pair = kBlankLeadPairs.pairs[i];
-    const Register second = pair.ignored == 0 ? b1 : Vector::AndNot(Vector::Splat(pair.ignored), b1);
-    pairs =
-        Vector::Or(pairs, Vector::EqualsForAny(Vector::Or(Vector::Xor(b0, Vector::Splat(pair.lead)),
-                                                          Vector::Xor(second, Vector::Splat(pair.second))),
-                                               0));
-  }
-  return pairs;
-}
-
-// Whether the pass finds where blanks begin exactly, every blank's bytes
-// tested at every position, or only where their first two bytes stand, the
-// few positions found then decided one by one (FirstBlankOf). A vector of 16
-// bytes or more tests the third bytes for fewer instructions a block than
-// the positions of the mixed word cost one by one, whose branches, taken by
-// bytes the processor cannot foresee, miss a third of the time
-// (valgrind --tool=cachegrind --branch-sim=yes); the 64-bit word pays for
-// each byte test five operations, more than the few positions cost.
-constexpr bool kBlankStartsInPass = Vector::kBytes >= 16;
-
 // A block's sequences and the positions where a blank may begin there: the
 // ASCII blanks, and the well-formed sequences whose first two bytes are
 // those of a blank; exactly where blanks begin, with kBlankStartsInPass.

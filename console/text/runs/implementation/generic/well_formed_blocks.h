@@ -2,6 +2,7 @@
 
 // Blocks in the middle of a long word, taken one after another by comparing
 // each with itself one, two and three bytes on.
+#include "console/text/runs/implementation/generic/nibble_block.h"
 #include "console/text/runs/implementation/generic/plain_block.h"
 
 // Whether the bytes past the block from p that its last leads ask for are
@@ -39,6 +40,60 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xFF}}));
   return Vector::EqualsForAny(Vector::And(b, Vector::Splat(0xDC)), 0xC0);
 }
 
+// Whether a blank of three bytes begins in the block from p, as the one
+// pass of DecideAnyBlock finds them: by the halves of the bytes (which find
+// those of two bytes as well), by comparisons of every such blank's bytes,
+// or where the first two bytes of one stand, each such position then
+// decided by its own bytes.
+[[gnu::always_inline]] inline bool ThreeByteBlankIn(const char* p) {
+  if constexpr (LooksUpInOneStep<Vector>) {
+    return BlankPastAsciiInByNibbles<Vector>(p);
+  } else if constexpr (kBlankStartsInPass) {
+    Register blanks = Vector::Splat(0);
+    for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
+      blanks = Vector::Or(blanks, ThreeByteBlankStarts(Vector::Load(p + i), Vector::Load(p + i + 1),
+                                                       Vector::Load(p + i + 2)));
+    }
+    return Vector::Any(blanks);
+  } else {
+    const std::uint64_t may_begin = Classify(
+        p, [](Register b0, Register b1, Register, Register) { return BlankLeadPairs<0xE1>(b0, b1); });
+    return FirstBlankOf(p, may_begin) < kBlock;
+  }
+}
+
+// The leads of the block from p that the three-byte blocks set aside, C0
+// to C3 and E0 to E3 and ED, checked here where any stands: C0 to C3 never
+// stand in those blocks, E0's first continuation is from A0 and ED's below
+// A0, and E1 to E3 may begin blanks. Each lead is checked
+// with the bytes after it, past the block too, so that a block taken is
+// whole by itself. Out of line, so that the steps keep their registers:
+// Thai and the Indian scripts (E0), kana and the CJK punctuation (E3) and
+// the quotation marks (E2) take it in most blocks.
+[[gnu::noinline]] inline bool SetAsideLeadsFail(const char* p) {
+  Register fails = Vector::Splat(0);
+  Register blank_leads = Vector::Splat(0);
+  for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
+    const Register b0 = Vector::Load(p + i);
+    const Register b1 = Vector::Load(p + i + 1);
+    // Both tests of each pair mark every lane where they hold, so their And
+    // marks every lane where both do, and perhaps one after a lane where
+    // one does: a block taken the slower way.
+    const Register e0 = Vector::And(Vector::EqualsForAny(b0, 0xE0), Vector::InRangeForAny(b1, 0x80, 0x9F));
+    const Register ed = Vector::And(Vector::EqualsForAny(b0, 0xED), Vector::InRangeForAny(b1, 0xA0, 0xBF));
+    fails = Vector::Or(fails, Vector::Or(Vector::InRangeForAny(b0, 0xC0, 0xC3), Vector::Or(e0, ed)));
+    blank_leads = Vector::Or(blank_leads, Vector::InRangeForAny(b0, 0xE1, 0xE3));
+  }
+  if (Vector::Any(fails)) return true;
+  if (!Vector::Any(blank_leads)) return false;
+  // The one pass of a vector of 32 bytes takes such blocks for less than
+  // the steps and this check together (docs/performance.md, "Leads set
+  // aside").
+  if constexpr (Vector::kBytes >= 32) return true;
+  static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xC2}, {0xE1, 0xE3}}));
+  return ThreeByteBlankIn(p);
+}
+
 // The continuation bytes of the block from p: asked only where the last of
 // a run of well-formed blocks is given back, so out of line.
 [[gnu::noinline, gnu::cold]] inline std::size_t ContinuationsInBlock(const char* p) {
@@ -56,9 +111,13 @@ constexpr int kWellFormedStepsUnrolled = Vector::kBytes >= 16 ? static_cast<int>
 // sequences of at most kLongest bytes (2, 3 or 4). The bytes before the
 // first block must ask for what the block before carried (AskedFromBefore).
 //
-// Without the bytes above, ED and F4 and up (F0 and up for three bytes),
-// every lead but F0 takes any continuation byte; for two bytes, the leads
-// C3 to DF alone ask, and take any. The block is then well-formed exactly
+// For three bytes without F0 and up, and with the leads the steps set
+// aside (C0 to C3, E0 to E3 and ED) only where SetAsideLeadsFail finds them
+// whole; for four without those leads and F4 and up (its blocks, emoji
+// most of all, lost more to a register for the test than they gained:
+// docs/performance.md, "Leads set aside"). Every lead but F0 then takes
+// any continuation byte; for two bytes, the leads C3 to DF alone ask, and
+// take any. The block is then well-formed exactly
 // when a continuation byte stands where, and only where,
 // a lead one, two or three places back asks for one, F0's first is from 90,
 // and the continuation bytes its last leads ask for past it are there: a
@@ -81,6 +140,7 @@ template <int kLongest>
     }
     const Register before = total;  // kept for a block that is not taken
     Register wrong = Vector::Splat(0);
+    Register set_aside = Vector::Splat(0);
 #pragma GCC unroll kWellFormedStepsUnrolled
     for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
       const Register b = Vector::Load(p + i);
@@ -101,9 +161,8 @@ template <int kLongest>
         special = Vector::InRangeForAny(b, 0x00, 0x20);
       } else if constexpr (kLongest == 3) {
         asked = Vector::Or(Vector::AtLeastC0(one_back), Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF));
-        special =
-            Vector::Or(Vector::Or(Vector::InRangeForAny(b, 0xF0, 0x20), C0ToC3OrE0ToE3(b)),  // F0 round to 20
-                       Vector::EqualsForAny(b, 0xED));
+        special = Vector::InRangeForAny(b, 0xF0, 0x20);  // F0 round to 20
+        set_aside = Vector::Or(set_aside, Vector::Or(C0ToC3OrE0ToE3(b), Vector::EqualsForAny(b, 0xED)));
       } else {
         asked = Vector::Or(Vector::AtLeastC0(one_back),
                            Vector::Or(Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF),
@@ -121,7 +180,8 @@ template <int kLongest>
       wrong = Vector::Or(wrong, Vector::Or(special, Vector::Xor(continuation, asked)));
       total = Vector::AddOnes(total, continuation);
     }
-    if (Vector::Any(wrong)) {
+    // One test for the blocks with neither wrong bytes nor leads set aside.
+    if (Vector::Any(Vector::Or(wrong, set_aside)) && (Vector::Any(wrong) || SetAsideLeadsFail(p))) {
       total = before;
       break;
     }
