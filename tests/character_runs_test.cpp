@@ -176,8 +176,9 @@ TEST(CharacterRuns, DecidePiecesInTheMiddleOfLongWordsOfEveryScript) {
                                                   "\xE2\x81\x9F",
                                                   "\xE3\x80\x81",
                                                   "\xC3\xA9\xE3\x81\x82"});
-  // Thai, kana with its comma, and Hangul past U+D000 take leads (E0, E3,
-  // ED) that may begin blanks or take a narrower first continuation.
+  // Thai, kana with its comma and quotation marks among emoji hold leads
+  // (E0, E3, E2) that may begin blanks or take a narrower first
+  // continuation; Hangul past U+D000 one with a narrower one (ED).
   const auto scripts = std::to_array<std::string>(
       {"a", "\xFF", "\xD0\xB6", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xE0\xB8\x81",
        "\xE3\x81\x82\xE3\x80\x81", "\xED\x95\x9C", "\xE2\x80\x9C\xF0\x9F\x98\x80"});

@@ -63,25 +63,24 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xFF}}));
 }
 
 // The leads of the block from p that the three-byte blocks set aside, C0
-// to C3 and E0 to E3 and ED, checked here where any stands: C0 to C3 never
-// stand in those blocks, E0's first continuation is from A0 and ED's below
-// A0, and E1 to E3 may begin blanks. Each lead is checked
-// with the bytes after it, past the block too, so that a block taken is
-// whole by itself. Out of line, so that the steps keep their registers:
-// Thai and the Indian scripts (E0), kana and the CJK punctuation (E3) and
-// the quotation marks (E2) take it in most blocks.
+// to C3 and E0 to E3, checked here where any stands: C0 to C3 never stand
+// in those blocks, E0's first continuation is from A0, and E1 to E3 may
+// begin blanks. Each lead is checked with the bytes after it, past the
+// block too, so that a block taken is whole by itself. Out of line, so
+// that the steps keep their registers: Thai and the Indian scripts (E0),
+// kana and the CJK punctuation (E3) and the quotation marks (E2) take it
+// in most blocks.
 [[gnu::noinline]] inline bool SetAsideLeadsFail(const char* p) {
   Register fails = Vector::Splat(0);
   Register blank_leads = Vector::Splat(0);
   for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
     const Register b0 = Vector::Load(p + i);
     const Register b1 = Vector::Load(p + i + 1);
-    // Both tests of each pair mark every lane where they hold, so their And
-    // marks every lane where both do, and perhaps one after a lane where
-    // one does: a block taken the slower way.
+    // Both tests mark every lane where they hold, so their And marks every
+    // lane where both do, and perhaps one after a lane where one does: a
+    // block taken the slower way.
     const Register e0 = Vector::And(Vector::EqualsForAny(b0, 0xE0), Vector::InRangeForAny(b1, 0x80, 0x9F));
-    const Register ed = Vector::And(Vector::EqualsForAny(b0, 0xED), Vector::InRangeForAny(b1, 0xA0, 0xBF));
-    fails = Vector::Or(fails, Vector::Or(Vector::InRangeForAny(b0, 0xC0, 0xC3), Vector::Or(e0, ed)));
+    fails = Vector::Or(fails, Vector::Or(Vector::InRangeForAny(b0, 0xC0, 0xC3), e0));
     blank_leads = Vector::Or(blank_leads, Vector::InRangeForAny(b0, 0xE1, 0xE3));
   }
   if (Vector::Any(fails)) return true;
@@ -111,9 +110,9 @@ constexpr int kWellFormedStepsUnrolled = Vector::kBytes >= 16 ? static_cast<int>
 // sequences of at most kLongest bytes (2, 3 or 4). The bytes before the
 // first block must ask for what the block before carried (AskedFromBefore).
 //
-// For three bytes without F0 and up, and with the leads the steps set
-// aside (C0 to C3, E0 to E3 and ED) only where SetAsideLeadsFail finds them
-// whole; for four without those leads and F4 and up (its blocks, emoji
+// For three bytes without ED and F0 and up, and with the leads the steps
+// set aside (C0 to C3 and E0 to E3) only where SetAsideLeadsFail finds them
+// whole; for four without those leads, ED and F4 and up (its blocks, emoji
 // most of all, lost more to a register for the test than they gained:
 // docs/performance.md, "Leads set aside"). Every lead but F0 then takes
 // any continuation byte; for two bytes, the leads C3 to DF alone ask, and
@@ -161,8 +160,10 @@ template <int kLongest>
         special = Vector::InRangeForAny(b, 0x00, 0x20);
       } else if constexpr (kLongest == 3) {
         asked = Vector::Or(Vector::AtLeastC0(one_back), Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF));
-        special = Vector::InRangeForAny(b, 0xF0, 0x20);  // F0 round to 20
-        set_aside = Vector::Or(set_aside, Vector::Or(C0ToC3OrE0ToE3(b), Vector::EqualsForAny(b, 0xED)));
+        // F0 round to 20, and ED, whose Hangul words are seldom long: a test
+        // of it among those set aside took the steps a register more.
+        special = Vector::Or(Vector::InRangeForAny(b, 0xF0, 0x20), Vector::EqualsForAny(b, 0xED));
+        set_aside = Vector::Or(set_aside, C0ToC3OrE0ToE3(b));
       } else {
         asked = Vector::Or(Vector::AtLeastC0(one_back),
                            Vector::Or(Vector::InRange(Vector::Load(p + i - 2), 0xE0, 0xFF),
