@@ -44,7 +44,9 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xFF}}));
 // pass of DecideAnyBlock finds them: by the halves of the bytes (which find
 // those of two bytes as well), by comparisons of every such blank's bytes,
 // or where the first two bytes of one stand, each such position then
-// decided by its own bytes.
+// decided by its own bytes; those pairs of each lead only where the lead
+// stands, since most text holds one of them (the kana E3, the quotation
+// marks E2).
 [[gnu::always_inline]] inline bool ThreeByteBlankIn(const char* p) {
   if constexpr (LooksUpInOneStep<Vector>) {
     return BlankPastAsciiInByNibbles<Vector>(p);
@@ -56,8 +58,15 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xFF}}));
     }
     return Vector::Any(blanks);
   } else {
-    const std::uint64_t may_begin = Classify(
-        p, [](Register b0, Register b1, Register, Register) { return BlankLeadPairs<0xE1>(b0, b1); });
+    const auto pairs_of = [p]<unsigned char kLead>() {
+      if (!AnyInBlock(p, [](Register b) { return Vector::EqualsForAny(b, kLead); })) return std::uint64_t{0};
+      return Classify(p, [](Register b0, Register b1, Register, Register) {
+        return BlankLeadPairs<kLead, kLead>(b0, b1);
+      });
+    };
+    const std::uint64_t may_begin = pairs_of.template operator()<0xE1>() |
+                                    pairs_of.template operator()<0xE2>() |
+                                    pairs_of.template operator()<0xE3>();
     return FirstBlankOf(p, may_begin) < kBlock;
   }
 }
