@@ -29,13 +29,13 @@ struct DecidedRun {
 };
 
 // Blocks from at that the cheaper paths did not take, each decided in one
-// pass, until a blank or after kDecidedBlocks of them, when the cheaper
-// paths are tried again. A loop of its own, whose many constants stay in
-// registers across its blocks and out of the cheaper paths' loop.
+// pass, until a blank or after `most` of them, when the cheaper paths are
+// tried again. A loop of its own, whose many constants stay in registers
+// across its blocks and out of the cheaper paths' loop.
 [[gnu::noinline]] inline DecidedRun DecideBlocks(const char* text, std::size_t at, std::size_t size,
-                                                 std::size_t characters, std::uint64_t carried) {
-  constexpr int kDecidedBlocks = 8;
-  for (int n = 0; n < kDecidedBlocks && BlockFits(at, size); ++n, at += kBlock) {
+                                                 std::size_t characters, std::uint64_t carried,
+                                                 std::size_t most) {
+  for (std::size_t n = 0; n < most && BlockFits(at, size); ++n, at += kBlock) {
     const char* p = text + at;
     const DecidedBlock decided = DecideAnyBlock(p, carried);
     const std::uint64_t may_begin = decided.may_begin_blank;
@@ -69,8 +69,15 @@ inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
     }
     Taken tails{0, 0};
     if (!PlainBlock(p, carried, tails)) {
-      const DecidedRun decided = DecideBlocks(text, at, size, characters, carried);
+      // At least eight blocks a call, for its constants, and as many as the
+      // well-formed blocks rest, for the cheaper paths' tries between.
+      constexpr std::size_t kFewestDecidedBlocks = 8;
+      const std::size_t resting = well_formed_tries.BlocksBeforeTry();
+      const DecidedRun decided =
+          DecideBlocks(text, at, size, characters, carried,
+                       resting > kFewestDecidedBlocks ? resting : kFewestDecidedBlocks);
       if (decided.blank) return {decided.at, decided.characters};
+      well_formed_tries.Passed((decided.at - at) / kBlock);
       at = decided.at;
       characters = decided.characters;
       carried = decided.carried;

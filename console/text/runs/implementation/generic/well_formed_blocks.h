@@ -238,6 +238,14 @@ class WellFormedTries {
     return taken;
   }
 
+  // The blocks the other paths may take from here before the next try: the
+  // one at hand and those still left after a failed try.
+  [[nodiscard]] std::size_t BlocksBeforeTry() const { return static_cast<std::size_t>(untried_) + 1; }
+  // After the other paths took `blocks` blocks, the first counted by Take.
+  void Passed(std::size_t blocks) {
+    untried_ = blocks - 1 >= static_cast<std::size_t>(untried_) ? 0 : untried_ - static_cast<int>(blocks - 1);
+  }
+
  private:
   // Blocks left to the other paths after a failed try: a text none of whose
   // blocks these tries take pays for one try in nine blocks. 0 and 32 did
@@ -245,9 +253,12 @@ class WellFormedTries {
   // Chinese, emoji and Cyrillic (reading_bench MalformedWord, ChineseWord,
   // EmojiWord and CyrillicWord). Once every kind has failed in a row, the
   // text is of none of them (malformed pieces among characters of every
-  // length), and a try in 33 blocks keeps the tries' cost near nothing.
+  // length), and a try in 65 blocks keeps the tries' cost near nothing; the
+  // one pass takes the blocks between in one call (BlocksBeforeTry), whose
+  // constants and the cheaper paths' tests before it cost every eight
+  // blocks as much again as the tries.
   static constexpr int kUntriedAfterFailure = 8;
-  static constexpr int kUntriedAfterRound = 32;
+  static constexpr int kUntriedAfterRound = 64;
 
   int untried_ = 0;
   int failures_ = 0;  // tries failed in a row
