@@ -66,12 +66,13 @@ struct Vector {
   // The bytes of v from low to high, both ASCII and low at most high: the
   // ranges a run of digits is made of, given at run time. Without a branch,
   // so that the constants are made once, before the loop: a lane is in when
-  // its high bit is clear, 0x80 - low added to it sets the high bit, and
-  // 0x7F - high does not.
+  // its high bit is clear and of its low seven bits' sums with 0x80 - low
+  // and with 0x7F - high only the first has the high bit. The second's
+  // implies the first's, so their Xor says it.
   [[gnu::always_inline]] static Register InAsciiRange(Register v, unsigned char low, unsigned char high) {
     const Register low_bits = v & kLow7;
-    return ~v & (low_bits + Splat(static_cast<unsigned char>(0x80 - low))) &
-           ~(low_bits + Splat(static_cast<unsigned char>(0x7F - high)));
+    return ~v & ((low_bits + Splat(static_cast<unsigned char>(0x80 - low))) ^
+                 (low_bits + Splat(static_cast<unsigned char>(0x7F - high))));
   }
   // The bytes of v at least low. 0x80 - (low & 0x7F) added to the low
   // seven bits of a lane sets its high bit exactly when they are at least
