@@ -80,25 +80,29 @@ TEST(ScanDigitRun, FindsDoubledUnderscoresAtEveryPlace) {
   }
 }
 
-// Long runs of one range's digits, which the bulk paths take a stretch of
-// whole blocks at a time, with what ends such a stretch placed in it: an
-// underscore, two in a row, a digit of another range, a byte that ends the
-// run. Each is placed on either side of a block's end, early and after more
-// blocks than are taken one by one after a stretch ends, alone and with an
-// underscore far on, and after leading zeros, which the facts follow until
-// the first other digit.
-std::vector<std::string> LongRunsOfOneRange() {
-  const std::vector<std::string> pieces = {"_", "__", "a", "x", "0"};
+// Long runs of digits (body repeated), alone or in groups, which the bulk
+// paths take a stretch of whole blocks at a time, with what ends such a
+// stretch placed in it: an underscore, two in a row, one that ends the run,
+// a digit of another range, a byte that ends the run (NUL among them, the
+// byte of a range left empty). Each is placed on either side of a block's
+// end, early and after more blocks than are taken one by one after a
+// stretch ends, alone and with an underscore far on, and after leading
+// zeros, alone or in groups, which the facts follow until the first other
+// digit.
+std::vector<std::string> LongRunsOf(std::string_view body) {
+  const std::vector<std::string> pieces = {"_", "__", "_x", "a", "x", "0", std::string(1, '\0')};
   constexpr std::size_t kBlock = 64;
   const std::vector<std::size_t> places = {
       0, 63, 64, 65, 127, 129, kBlock * 70 - 1, kBlock * 70, kBlock * 70 + 2};
   constexpr std::size_t kSize = kBlock * 150;
   std::vector<std::string> texts;
-  for (const std::string& lead : {std::string(), std::string(200, '0')}) {
+  std::string grouped_zeros;
+  while (grouped_zeros.size() < kBlock * 70) grouped_zeros += "0_00";
+  for (const std::string& lead : {std::string(), std::string(200, '0'), grouped_zeros}) {
     for (const std::string& piece : pieces) {
       for (const std::size_t at : places) {
         std::string text = lead;
-        for (std::size_t i = 0; text.size() < kSize; ++i) text.push_back(static_cast<char>('1' + i % 9));
+        for (std::size_t i = 0; text.size() < kSize; ++i) text.push_back(body[i % body.size()]);
         const auto place = [&text](std::size_t from, std::string_view bytes) {
           std::ranges::copy(bytes, text.begin() + static_cast<std::ptrdiff_t>(from));
         };
@@ -114,15 +118,19 @@ std::vector<std::string> LongRunsOfOneRange() {
   return texts;
 }
 
-TEST(ScanDigitRun, FindsTheFactsOfLongRunsOfOneRange) {
-  const std::vector<std::vector<ByteRange>> sets = {
-      {{'0', '9'}, {'_', '_'}},
-      {{'0', '9'}, {'A', 'F'}, {'_', '_'}, {'a', 'f'}},
+TEST(ScanDigitRun, FindsTheFactsOfLongRunsOfDigits) {
+  const std::vector<ByteRange> decimal = {{'0', '9'}, {'_', '_'}};
+  const std::vector<ByteRange> hex = {{'0', '9'}, {'A', 'F'}, {'_', '_'}, {'a', 'f'}};
+  struct Digits {
+    std::vector<ByteRange> ranges;
+    std::string body;
   };
-  const std::vector<std::string> texts = LongRunsOfOneRange();
+  const std::vector<Digits> runs = {{decimal, "123456789"}, {hex, "123456789"}, {hex, "7a9F0cE1bD"},
+                                    {decimal, "1_"},        {decimal, "123_"},  {hex, "7a_F0_"}};
   for (const RunImplementation& implementation : RunImplementations()) {
-    for (const auto& ranges : sets) {
-      for (const std::string& text : texts) ExpectRunOneByOneWouldFind(implementation, text, ranges);
+    for (const auto& [ranges, body] : runs) {
+      for (const std::string& text : LongRunsOf(body))
+        ExpectRunOneByOneWouldFind(implementation, text, ranges);
     }
   }
 }

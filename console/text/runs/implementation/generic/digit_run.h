@@ -32,30 +32,101 @@ class Tally {
   std::uint64_t underscore_before_ = 0;
 };
 
-// Where the blocks from at whose bytes all lie from low to high end, as
-// many as follow one another. Most blocks of a long token are digits of one
-// range with no underscore, and one range's test says so for less than the
-// tests of every range and the underscores: a third of them on the portable
-// word, for decimal digits. A loop of its own, so that its constants stay in
-// registers.
-[[gnu::noinline]] inline std::size_t PlainDigitBlocks(const char* text, std::size_t at, std::size_t size,
-                                                      unsigned char low, unsigned char high) {
+// Where the blocks from at whose bytes all lie in the first kRanges of
+// ranges end, as many as follow one another. Most blocks of a long token
+// are digits with no underscore, and the tests of the ranges that hold no
+// underscore say so for less than the tests of every range and the
+// underscores: a third of them on the portable word, for decimal digits. A
+// loop of its own, so that its constants stay in registers.
+template <std::size_t kRanges>
+[[gnu::noinline]] std::size_t PlainDigitBlocks(const char* text, std::size_t at, std::size_t size,
+                                               const ByteRange* ranges) {
+  // NOLINTBEGIN(modernize-avoid-c-arrays): as InRanges takes them
+  ByteRange plain[kRanges];
+  for (std::size_t i = 0; i < kRanges; ++i) plain[i] = ranges[i];
   while (size - at >= kBlock &&
-         AllInBlock(text + at, [low, high](Register b) { return Vector::InAsciiRange(b, low, high); })) {
+         AllInBlock(text + at, [&](Register b) { return InRanges<kRanges>(b, plain); }))
     at += kBlock;
-  }
   return at;
+  // NOLINTEND(modernize-avoid-c-arrays)
 }
 
-// Takes with PlainDigitBlocks the blocks from at of the first range alone,
-// where they may be taken: once a digit other than 0 is seen, when the range
-// holds no underscore. Whether they were looked for.
-inline bool TakePlainDigitBlocks(const char* text, std::size_t& at, std::size_t size, const ByteRange& first,
-                                 Tally& tally) {
-  if ((first.low <= '_' && '_' <= first.high) || !tally.Nonzero()) return false;
-  const std::size_t end = PlainDigitBlocks(text, at, size, first.low, first.high);
-  if (end != at) tally.AddPlain();
-  at = end;
+// Where the blocks from at whose bytes are all digits of the first kRanges
+// of ranges or underscores end, their underscores added to tally: digits in
+// groups, as in 1_000_000, put an underscore in every block. A loop of its
+// own, as PlainDigitBlocks is.
+template <std::size_t kRanges>
+[[gnu::noinline]] std::size_t GroupedDigitBlocks(const char* text, std::size_t at, std::size_t size,
+                                                 const ByteRange* ranges, Tally& tally) {
+  // NOLINTBEGIN(modernize-avoid-c-arrays): as InRanges takes them
+  ByteRange plain[kRanges];
+  for (std::size_t i = 0; i < kRanges; ++i) plain[i] = ranges[i];
+  const auto underscore = [](Register b) { return Vector::Equals(b, '_'); };
+  const auto member = [&](Register b) { return Vector::Or(InRanges<kRanges>(b, plain), underscore(b)); };
+  Tally blocks = tally;
+  while (size - at >= kBlock && AllInBlock(text + at, member)) {
+    // Every other byte counts as a zero: it is one where the digits are
+    // zeros alone, and tells nothing more once a digit other than 0 is seen.
+    const std::uint64_t underscores = BlockBits(text + at, underscore);
+    blocks.Add(~std::uint64_t{0}, underscores, ~underscores);
+    at += kBlock;
+  }
+  tally = blocks;
+  return at;
+  // NOLINTEND(modernize-avoid-c-arrays)
+}
+
+// The blocks from at of the first kRanges of digits alone, or where there
+// are none and the run holds underscores, of those digits and underscores.
+template <std::size_t kRanges>
+std::size_t DigitBlocks(const char* text, std::size_t at, std::size_t size, const ByteRange* digits,
+                        bool underscore, Tally& tally) {
+  const std::size_t past_plain = PlainDigitBlocks<kRanges>(text, at, size, digits);
+  if (past_plain != at) {
+    tally.AddPlain();
+    return past_plain;
+  }
+  return underscore ? GroupedDigitBlocks<kRanges>(text, at, size, digits, tally) : at;
+}
+
+// The ranges of a run that hold no underscore, the digits proper, whether
+// one holds 0 and whether some range holds the underscore.
+struct PlainRanges {
+  explicit PlainRanges(const ByteRange* ranges, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const bool holds_underscore = ranges[i].low <= '_' && '_' <= ranges[i].high;
+      underscore = underscore || holds_underscore;
+      if (holds_underscore) continue;
+      digits[this->count++] = ranges[i];
+      zero = zero || (ranges[i].low <= '0' && '0' <= ranges[i].high);
+    }
+  }
+  // NOLINTNEXTLINE(modernize-avoid-c-arrays): std::array's functions would be shared ones
+  ByteRange digits[kMostRanges]{};
+  std::size_t count = 0;
+  bool zero = false;
+  bool underscore = false;
+};
+
+// Takes the blocks from at that DigitBlocks takes: of zeros alone before a
+// digit other than 0 is seen, since the facts follow zeros until then, and
+// of the plain ranges after. Whether they were looked for; a try for zeros
+// that takes no block is made once, since its block holds another digit or
+// ends the run.
+inline bool TakePlainDigitBlocks(const char* text, std::size_t& at, std::size_t size,
+                                 const PlainRanges& plain, Tally& tally) {
+  if (!tally.Nonzero()) {
+    // NOLINTNEXTLINE(modernize-avoid-c-arrays): as InRanges takes them
+    static constexpr ByteRange kZero[] = {{'0', '0'}};
+    if (!plain.zero) return false;
+    const std::size_t from = at;
+    at = DigitBlocks<1>(text, at, size, kZero, plain.underscore, tally);
+    return at != from;
+  }
+  if (plain.count == 0) return false;
+  at = WithRangeCount(plain.count, [&]<std::size_t kRanges>() {
+    return DigitBlocks<kRanges>(text, at, size, plain.digits, plain.underscore, tally);
+  });
   return true;
 }
 
@@ -85,14 +156,14 @@ DigitRunEnd DigitRunIn(const char* text, std::size_t size, const ByteRange* digi
     tally.Add(end == 64 ? in : Below(end), underscores, zeros);
     return end;
   };
-  // After the blocks of the first range alone end, kUntriedAfterPlain blocks
-  // are taken one by one before they are looked for again (the blocks before
-  // the first digit other than 0 one by one too), so that tokens whose blocks
-  // mix the ranges, as hexadecimal digits do, seldom pay for a try.
+  // After the blocks that TakePlainDigitBlocks takes end, kUntriedAfterPlain
+  // blocks are taken one by one before they are looked for again, so that
+  // tokens whose blocks change in kind seldom pay for a try.
   constexpr int kUntriedAfterPlain = 64;
+  const PlainRanges plain(ranges, kRanges);
   std::size_t at = 0;
   while (size - at >= kBlock) {
-    const int one_by_one = TakePlainDigitBlocks(text, at, size, ranges[0], tally) ? kUntriedAfterPlain : 1;
+    const int one_by_one = TakePlainDigitBlocks(text, at, size, plain, tally) ? kUntriedAfterPlain : 1;
     for (int n = 0; n < one_by_one && size - at >= kBlock; ++n, at += kBlock) {
       const unsigned end = block(text + at);
       if (end < kBlock) return {at + end, tally.Facts()};
