@@ -25,11 +25,15 @@ void SignificantDigits::AddRun(std::string_view run, bool hex, const DigitRunFac
     nonzero_beyond_ = nonzero_beyond_ || facts.nonzero;
     return;
   }
+  if (count_ == 0 && !facts.nonzero) {  // zeros and underscores alone: every one leads
+    AddLeadingZeros(run.size() - facts.underscores);
+    return;
+  }
   std::size_t underscores_passed = 0;
   while (!run.empty()) {
     if (count_ == 0) {
       const DigitRun leading = ScanDigitRun(run, kZerosAndUnderscores);
-      if (point_) place_ -= static_cast<std::int64_t>(leading.text.size() - leading.facts.underscores);
+      AddLeadingZeros(leading.text.size() - leading.facts.underscores);
       underscores_passed += leading.facts.underscores;
       run.remove_prefix(leading.text.size());
       if (run.empty()) return;
@@ -44,6 +48,10 @@ void SignificantDigits::AddRun(std::string_view run, bool hex, const DigitRunFac
     if (digits == 0) ++underscores_passed;
     run.remove_prefix(std::max<std::size_t>(digits, 1));  // the digits, or an underscore
   }
+}
+
+void SignificantDigits::AddLeadingZeros(std::size_t zeros) {
+  if (point_) place_ -= static_cast<std::int64_t>(zeros);
 }
 
 void SignificantDigits::AddDigits(std::string_view digits) {

@@ -36,6 +36,9 @@ class SignificantDigits {
   [[nodiscard]] std::int64_t Place() const { return place_; }
 
  private:
+  // Zeros before the first significant digit move the place behind a point
+  // alone.
+  void AddLeadingZeros(std::size_t zeros);
   void AddDigits(std::string_view digits);
 
   std::array<char, kKept> digits_{};
