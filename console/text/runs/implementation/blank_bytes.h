@@ -41,6 +41,21 @@ constexpr ThreeByteBlanks kThreeByteBlanks[] = {
     {0xE2, 0x80, 0xAF, 0xAF}, {0xE2, 0x81, 0x9F, 0x9F}, {0xE3, 0x80, 0x80, 0x80},
 };
 
+// The one blank of three bytes that begins with lead, where it begins only
+// one and that one's third byte is a single byte, else a pattern of lead 0:
+// every byte of such a blank is known, so one exact test says whether it
+// begins somewhere.
+constexpr ThreeByteBlanks OnlyThreeByteBlankOf(unsigned char lead) {
+  ThreeByteBlanks only{};
+  int patterns = 0;
+  for (const ThreeByteBlanks& blanks : kThreeByteBlanks) {
+    if (blanks.lead != lead) continue;
+    only = blanks;
+    ++patterns;
+  }
+  return patterns == 1 && only.third_low == only.third_high ? only : ThreeByteBlanks{};
+}
+
 // Whether the UTF-8 encoding of c (below U+10000) matches one of the
 // patterns above.
 constexpr bool MatchesBlankBytes(char32_t c) {

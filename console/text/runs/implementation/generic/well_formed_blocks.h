@@ -40,13 +40,38 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xFF}}));
   return Vector::EqualsForAny(Vector::And(b, Vector::Splat(0xDC)), 0xC0);
 }
 
+// Whether a blank of three bytes that kLead begins stands in the block from
+// p, on the portable word: none where the lead does not stand; the lead's
+// one blank, where its bytes are known (U+1680 of E1, U+3000 of E3), by one
+// exact test of all three, since the CJK comma and full stop, E3 80 81 and
+// 82, share U+3000's first two; else where the first two bytes of one
+// stand, each such position then decided by its own bytes.
+template <unsigned char kLead>
+[[gnu::always_inline]] inline bool ThreeByteBlankOfLeadIn(const char* p) {
+  if (!AnyInBlock(p, [](Register b) { return Vector::EqualsForAny(b, kLead); })) return false;
+  constexpr ThreeByteBlanks kOnly = OnlyThreeByteBlankOf(kLead);
+  if constexpr (kOnly.lead == kLead) {
+    Register found = Vector::Splat(0);
+    for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
+      const Register differs =
+          Vector::Or(Vector::Xor(Vector::Load(p + i), Vector::Splat(kOnly.lead)),
+                     Vector::Or(Vector::Xor(Vector::Load(p + i + 1), Vector::Splat(kOnly.second)),
+                                Vector::Xor(Vector::Load(p + i + 2), Vector::Splat(kOnly.third_low))));
+      found = Vector::Or(found, Vector::EqualsForAny(differs, 0));
+    }
+    return Vector::Any(found);
+  } else {
+    const std::uint64_t may_begin = Classify(
+        p, [](Register b0, Register b1, Register, Register) { return BlankLeadPairs<kLead, kLead>(b0, b1); });
+    return FirstBlankOf(p, may_begin) < kBlock;
+  }
+}
+
 // Whether a blank of three bytes begins in the block from p, as the one
 // pass of DecideAnyBlock finds them: by the halves of the bytes (which find
 // those of two bytes as well), by comparisons of every such blank's bytes,
-// or where the first two bytes of one stand, each such position then
-// decided by its own bytes; those pairs of each lead only where the lead
-// stands, since most text holds one of them (the kana E3, the quotation
-// marks E2).
+// or on the portable word lead by lead, since most text holds one of them
+// (the kana E3, the quotation marks E2): ThreeByteBlankOfLeadIn.
 [[gnu::always_inline]] inline bool ThreeByteBlankIn(const char* p) {
   if constexpr (LooksUpInOneStep<Vector>) {
     return BlankPastAsciiInByNibbles<Vector>(p);
@@ -58,16 +83,8 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xFF}}));
     }
     return Vector::Any(blanks);
   } else {
-    const auto pairs_of = [p]<unsigned char kLead>() {
-      if (!AnyInBlock(p, [](Register b) { return Vector::EqualsForAny(b, kLead); })) return std::uint64_t{0};
-      return Classify(p, [](Register b0, Register b1, Register, Register) {
-        return BlankLeadPairs<kLead, kLead>(b0, b1);
-      });
-    };
-    const std::uint64_t may_begin = pairs_of.template operator()<0xE1>() |
-                                    pairs_of.template operator()<0xE2>() |
-                                    pairs_of.template operator()<0xE3>();
-    return FirstBlankOf(p, may_begin) < kBlock;
+    return ThreeByteBlankOfLeadIn<0xE1>(p) || ThreeByteBlankOfLeadIn<0xE2>(p) ||
+           ThreeByteBlankOfLeadIn<0xE3>(p);
   }
 }
 
