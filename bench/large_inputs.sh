@@ -3,7 +3,8 @@
 # a regular file and through a pipe: the mean wall time of each from
 # hyperfine, their ratio, and norvale's peak resident memory from
 # /usr/bin/time -v. Each input is 64 MiB of one shape: a number token of
-# decimal or hexadecimal digits, or with an underscore after every digit;
+# decimal or hexadecimal digits, with an underscore after every digit, of
+# digits in groups of three (1_000_000), or of zeros after "0." and before a 1;
 # ASCII blanks; blanks U+3000, U+00A0 and U+2028 in turn; a word of ASCII,
 # Cyrillic (2 bytes a character), Chinese (3), emoji (4) or malformed bytes (0xFF,
 # each read as U+FFFD), of Thai (leads E0) or Japanese with its punctuation
@@ -61,6 +62,8 @@ shapes=(
   "decimal digits:$((64 * mib)):20:cos :7: rest"
   "hexadecimal digits:$((64 * mib)):20:cos 0x:7a:p0 rest"
   "an underscore after every digit:$((64 * mib)):20:cos 1:_1: rest"
+  "digits in groups:$((64 * mib)):20:cos 1:_000: rest"
+  "zeros of a fraction:$((64 * mib)):20:cos 0.:0:1 rest"
   "ASCII blanks:$((64 * mib)):20:cos: "$'\t\n'":60 rest"
   "blanks U+3000, U+00A0, U+2028:$((64 * mib)):20:cos:"$'\u3000\u00a0\u2028'":60 rest"
   "ASCII word:$((64 * mib)):20::cosine: 60 rest"

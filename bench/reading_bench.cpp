@@ -40,6 +40,7 @@ void ScanLongInput(benchmark::State& state, const std::string& first, const std:
 // after every character has been read.
 void DecimalToken(benchmark::State& state) { ScanLongInput(state, "cos 1", "2345678901", 1); }
 void DecimalFraction(benchmark::State& state) { ScanLongInput(state, "cos 0.", "0000000001", 2); }
+void FractionOfZeros(benchmark::State& state) { ScanLongInput(state, "cos 0.", "0", 2); }
 void HexadecimalToken(benchmark::State& state) { ScanLongInput(state, "cos 0x1", "2345abcdef", 1); }
 void UnderscoredToken(benchmark::State& state) { ScanLongInput(state, "cos 1", "_000", 1); }
 void UnderscoreEveryDigit(benchmark::State& state) { ScanLongInput(state, "cos 1", "_1", 1); }
@@ -68,6 +69,7 @@ constexpr std::int64_t kMiB = 1 << 20;
 
 BENCHMARK(DecimalToken)->Arg(kKiB)->Arg(kMiB)->Arg(64 * kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecimalFraction)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FractionOfZeros)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HexadecimalToken)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnderscoredToken)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnderscoreEveryDigit)->Arg(kMiB)->Unit(benchmark::kMicrosecond);
