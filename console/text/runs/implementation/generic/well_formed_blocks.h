@@ -67,11 +67,19 @@ template <unsigned char kLead>
   }
 }
 
+// ThreeByteBlankOfLeadIn for every lead that begins a blank of three
+// bytes; out of line, so that SetAsideLeadsFail's own tests keep their
+// registers (on the portable word alone: NEON's check grew with it).
+[[gnu::noinline]] inline bool ThreeByteBlankByLeadsIn(const char* p) {
+  return ThreeByteBlankOfLeadIn<0xE1>(p) || ThreeByteBlankOfLeadIn<0xE2>(p) ||
+         ThreeByteBlankOfLeadIn<0xE3>(p);
+}
+
 // Whether a blank of three bytes begins in the block from p, as the one
 // pass of DecideAnyBlock finds them: by the halves of the bytes (which find
 // those of two bytes as well), by comparisons of every such blank's bytes,
 // or on the portable word lead by lead, since most text holds one of them
-// (the kana E3, the quotation marks E2): ThreeByteBlankOfLeadIn.
+// (the kana E3, the quotation marks E2): ThreeByteBlankByLeadsIn.
 [[gnu::always_inline]] inline bool ThreeByteBlankIn(const char* p) {
   if constexpr (LooksUpInOneStep<Vector>) {
     return BlankPastAsciiInByNibbles<Vector>(p);
@@ -83,8 +91,7 @@ template <unsigned char kLead>
     }
     return Vector::Any(blanks);
   } else {
-    return ThreeByteBlankOfLeadIn<0xE1>(p) || ThreeByteBlankOfLeadIn<0xE2>(p) ||
-           ThreeByteBlankOfLeadIn<0xE3>(p);
+    return ThreeByteBlankByLeadsIn(p);
   }
 }
 
