@@ -59,14 +59,15 @@ struct Blanks {
 // test where each byte took its own; a test for the block's yes or no, which
 // marks every such position and, after the first, perhaps others, that the
 // bytes then rule out. Pairs that differ in one bit of the second byte are
-// one test (kBlankLeadPairs). Those whose lead lies outside kLowestLead to
-// kHighestLead are left out, for blocks where no such lead stands.
-template <unsigned char kLowestLead = 0x00, unsigned char kHighestLead = 0xFF>
+// one test (kBlankLeadPairs). Given kOnlyLead, the pairs of that lead
+// alone, for a block where it is the one that matters.
+constexpr int kEveryLead = -1;
+template <int kOnlyLead = kEveryLead>
 [[gnu::always_inline]] inline Register BlankLeadPairs(Register b0, Register b1) {
   Register pairs = Vector::Splat(0);
   for (std::size_t i = 0; i < kBlankLeadPairs.count; ++i) {
     const BlankLeadPair& pair = kBlankLeadPairs.pairs[i];
-    if (pair.lead < kLowestLead || pair.lead > kHighestLead) continue;
+    if (kOnlyLead != kEveryLead && pair.lead != kOnlyLead) continue;
     const Register second = pair.ignored == 0 ? b1 : Vector::AndNot(Vector::Splat(pair.ignored), b1);
     pairs =
         Vector::Or(pairs, Vector::EqualsForAny(Vector::Or(Vector::Xor(b0, Vector::Splat(pair.lead)),

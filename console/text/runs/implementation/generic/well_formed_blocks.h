@@ -62,7 +62,7 @@ template <unsigned char kLead>
     return Vector::Any(found);
   } else {
     const std::uint64_t may_begin = Classify(
-        p, [](Register b0, Register b1, Register, Register) { return BlankLeadPairs<kLead, kLead>(b0, b1); });
+        p, [](Register b0, Register b1, Register, Register) { return BlankLeadPairs<kLead>(b0, b1); });
     return FirstBlankOf(p, may_begin) < kBlock;
   }
 }
@@ -264,11 +264,9 @@ class WellFormedTries {
 
   // The blocks the other paths may take from here before the next try: the
   // one at hand and those still left after a failed try.
-  [[nodiscard]] std::size_t BlocksBeforeTry() const { return static_cast<std::size_t>(untried_) + 1; }
+  [[nodiscard]] std::size_t BlocksBeforeTry() const { return untried_ + 1; }
   // After the other paths took `blocks` blocks, the first counted by Take.
-  void Passed(std::size_t blocks) {
-    untried_ = blocks - 1 >= static_cast<std::size_t>(untried_) ? 0 : untried_ - static_cast<int>(blocks - 1);
-  }
+  void Passed(std::size_t blocks) { untried_ = blocks - 1 >= untried_ ? 0 : untried_ - (blocks - 1); }
 
  private:
   // Blocks left to the other paths after a failed try: a text none of whose
@@ -281,10 +279,10 @@ class WellFormedTries {
   // one pass takes the blocks between in one call (BlocksBeforeTry), whose
   // constants and the cheaper paths' tests before it cost every eight
   // blocks as much again as the tries.
-  static constexpr int kUntriedAfterFailure = 8;
-  static constexpr int kUntriedAfterRound = 64;
+  static constexpr std::size_t kUntriedAfterFailure = 8;
+  static constexpr std::size_t kUntriedAfterRound = 64;
 
-  int untried_ = 0;
+  std::size_t untried_ = 0;
   int failures_ = 0;  // tries failed in a row
   int longest_ = 2;   // the kind of blocks to try next: sequences of two bytes at most, three or four
 };
