@@ -33,6 +33,9 @@ TABLE = [
     b"cos" + b" " * 65533 + b"60 rest", b"cos" + b" " * 131069 + b"60\xe2\x80\xa8rest",
     b"cos " + b"7" * (1 << 20) + b" rest", b"sin 0." + b"0" * 100000 + b"1e100000 x",
     b"w" * (1 << 20) + b" 60", b"cos" + b"\xe3\x80\x80" * 50000 + b"60 rest",
+    # Digits in groups, hexadecimal digits of every range and zeros in groups, in bulk.
+    b"cos 1" + b"_000" * 30000 + b"e-90000 rest", b"cos 0x" + b"7a_F0_" * 6000 + b"1p-95994 rest",
+    b"sin 0.0_" + b"000_" * 30000 + b"1e90000 x",
 ]
 
 
