@@ -79,8 +79,8 @@ template <std::size_t kRanges>
 // The blocks from at of the first kRanges of digits alone, or where there
 // are none and the run holds underscores, of those digits and underscores.
 template <std::size_t kRanges>
-std::size_t DigitBlocks(const char* text, std::size_t at, std::size_t size, const ByteRange* digits,
-                        bool underscore, Tally& tally) {
+std::size_t PlainOrGroupedDigitBlocks(const char* text, std::size_t at, std::size_t size,
+                                      const ByteRange* digits, bool underscore, Tally& tally) {
   const std::size_t past_plain = PlainDigitBlocks<kRanges>(text, at, size, digits);
   if (past_plain != at) {
     tally.AddPlain();
@@ -108,24 +108,24 @@ struct PlainRanges {
   bool underscore = false;
 };
 
-// Takes the blocks from at that DigitBlocks takes: of zeros alone before a
-// digit other than 0 is seen, since the facts follow zeros until then, and
-// of the plain ranges after. Whether they were looked for; a try for zeros
-// that takes no block is made once, since its block holds another digit or
-// ends the run.
-inline bool TakePlainDigitBlocks(const char* text, std::size_t& at, std::size_t size,
-                                 const PlainRanges& plain, Tally& tally) {
+// Takes the blocks from at that PlainOrGroupedDigitBlocks takes: of zeros
+// alone before a digit other than 0 is seen, since the facts follow zeros
+// until then, and of the plain ranges after. Whether they were looked for;
+// a try for zeros that takes no block is made once, since its block holds
+// another digit or ends the run.
+inline bool TakeBulkDigitBlocks(const char* text, std::size_t& at, std::size_t size, const PlainRanges& plain,
+                                Tally& tally) {
   if (!tally.Nonzero()) {
     // NOLINTNEXTLINE(modernize-avoid-c-arrays): as InRanges takes them
     static constexpr ByteRange kZero[] = {{'0', '0'}};
     if (!plain.zero) return false;
     const std::size_t from = at;
-    at = DigitBlocks<1>(text, at, size, kZero, plain.underscore, tally);
+    at = PlainOrGroupedDigitBlocks<1>(text, at, size, kZero, plain.underscore, tally);
     return at != from;
   }
   if (plain.count == 0) return false;
   at = WithRangeCount(plain.count, [&]<std::size_t kRanges>() {
-    return DigitBlocks<kRanges>(text, at, size, plain.digits, plain.underscore, tally);
+    return PlainOrGroupedDigitBlocks<kRanges>(text, at, size, plain.digits, plain.underscore, tally);
   });
   return true;
 }
@@ -156,14 +156,14 @@ DigitRunEnd DigitRunIn(const char* text, std::size_t size, const ByteRange* digi
     tally.Add(end == 64 ? in : Below(end), underscores, zeros);
     return end;
   };
-  // After the blocks that TakePlainDigitBlocks takes end, kUntriedAfterPlain
+  // After the blocks that TakeBulkDigitBlocks takes end, kUntriedAfterBulk
   // blocks are taken one by one before they are looked for again, so that
   // tokens whose blocks change in kind seldom pay for a try.
-  constexpr int kUntriedAfterPlain = 64;
+  constexpr int kUntriedAfterBulk = 64;
   const PlainRanges plain(ranges, kRanges);
   std::size_t at = 0;
   while (size - at >= kBlock) {
-    const int one_by_one = TakePlainDigitBlocks(text, at, size, plain, tally) ? kUntriedAfterPlain : 1;
+    const int one_by_one = TakeBulkDigitBlocks(text, at, size, plain, tally) ? kUntriedAfterBulk : 1;
     for (int n = 0; n < one_by_one && size - at >= kBlock; ++n, at += kBlock) {
       const unsigned end = block(text + at);
       if (end < kBlock) return {at + end, tally.Facts()};
