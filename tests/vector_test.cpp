@@ -271,17 +271,13 @@ TYPED_TEST(VectorTest, TakesTheTopHalvesOfBytesAndLooksHalvesUp) {
 // another lane or of the byte's own below it would show there.
 TYPED_TEST(VectorTest, MovesEachBitOfAByteToItsTop) {
   using Vector = TypeParam;
-  if constexpr (!LooksUpInOneStep<Vector>) {
-    GTEST_SKIP() << "no look-up in one step";
-  } else {
-    for (const std::string& text : Texts<Vector>()) {
-      const typename Vector::Register v = Vector::Load(text.data());
-      for (int bit = 0; bit < 8; ++bit) {
-        const std::uint64_t mask = Vector::Mask(Vector::TopBitFrom(v, bit));
-        for (std::size_t i = 0; i < Vector::kBytes; ++i) {
-          const unsigned byte = static_cast<unsigned char>(text[i]);
-          ASSERT_EQ(Lane(mask, i), (byte >> bit & 1) != 0) << "bit " << bit << ", byte " << byte;
-        }
+  for (const std::string& text : Texts<Vector>()) {
+    const typename Vector::Register v = Vector::Load(text.data());
+    for (int bit = 0; bit < 8; ++bit) {
+      const std::uint64_t mask = Vector::Mask(Vector::TopBitFrom(v, bit));
+      for (std::size_t i = 0; i < Vector::kBytes; ++i) {
+        const unsigned byte = static_cast<unsigned char>(text[i]);
+        ASSERT_EQ(Lane(mask, i), (byte >> bit & 1) != 0) << "bit " << bit << ", byte " << byte;
       }
     }
   }

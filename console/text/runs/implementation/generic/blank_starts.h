@@ -14,6 +14,15 @@
   return blank;
 }
 
+// The bytes of b that may be ASCII blanks, for positions decided after
+// (FirstBlankOf): every ASCII blank, and the controls 08, 0E and 0F with
+// them, since 08 to 0F is one test of the bytes' Xor with 08 (three
+// operations on the portable word, where tab to carriage return took seven).
+[[gnu::always_inline]] inline Register AsciiBlankCandidates(Register b) {
+  static_assert(BlanksBeginWithin({{0x08, 0x0F}, {0x20, 0x20}, {0x80, 0xFF}}));
+  return Vector::Or(Vector::InRangeForAny(b, 0x08, 0x0F), Vector::EqualsForAny(b, 0x20));
+}
+
 // The positions where a blank of two bytes begins, for the bytes b0 and b1
 // that stand there and one place on.
 [[gnu::always_inline]] inline Register TwoByteBlankStarts(Register b0, Register b1) {

@@ -7,14 +7,16 @@
 
 // The leads whose first continuation byte b1 lies outside the narrower range
 // that rules out overlong forms (E0 below A0, F0 below 90), surrogates (ED
-// from A0) and code points above U+10FFFF (F4 from 90).
+// from A0) and code points above U+10FFFF (F4 from 90); where b1 is a
+// continuation byte, as a whole sequence's is. There from A0 is its bit 5,
+// from 90 its bit 5 or 4, and the lead's bit 4 tells F0 and F4 from E0 and
+// ED: one bound for the four leads, where each took its own comparison.
 [[gnu::always_inline]] inline Register NarrowFirstFails(Register b0, Register b1) {
-  const Register from_a0 = Vector::AtLeast(b1, 0xA0);
-  const Register from_90 = Vector::AtLeast(b1, 0x90);
-  return Vector::Or(Vector::Or(Vector::AndNot(from_a0, Vector::Equals(b0, 0xE0)),
-                               Vector::And(Vector::Equals(b0, 0xED), from_a0)),
-                    Vector::Or(Vector::AndNot(from_90, Vector::Equals(b0, 0xF0)),
-                               Vector::And(Vector::Equals(b0, 0xF4), from_90)));
+  const Register from_bound = Vector::Or(Vector::TopBitFrom(b1, 5),
+                                         Vector::And(Vector::TopBitFrom(b0, 4), Vector::TopBitFrom(b1, 4)));
+  const Register from_bound_only = Vector::Equals(Vector::And(b0, Vector::Splat(0xEF)), 0xE0);  // E0, F0
+  const Register below_bound_only = Vector::Or(Vector::Equals(b0, 0xED), Vector::Equals(b0, 0xF4));
+  return Vector::Or(Vector::AndNot(from_bound, from_bound_only), Vector::And(below_bound_only, from_bound));
 }
 
 // A block's sequences and the positions where a blank may begin there: the
@@ -49,17 +51,19 @@ struct DecidedBlock {
       blank = Vector::Or(Vector::Or(AsciiBlanks(b0), TwoByteBlankStarts(b0, b1)),
                          ThreeByteBlankStarts(b0, b1, Vector::Load(p + i + 2)));
     } else {
-      blank = Vector::Or(AsciiBlanks(b0), BlankLeadPairs(b0, b1));
+      blank = Vector::Or(AsciiBlankCandidates(b0), BlankLeadPairs(b0, b1));
     }
     may_begin |= Vector::Mask(blank) << i;
   };
   for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
     const Register b0 = Vector::Load(p + i);
     const Register b1 = Vector::Load(p + i + 1);
-    continuations |= Vector::Mask(Vector::InRange(b0, 0x80, 0xBF)) << i;
+    continuations |= Vector::Mask(Vector::ContinuationBytes(b0)) << i;
     leads |= Vector::Mask(Vector::AndNot(NarrowFirstFails(b0, b1), Vector::InRange(b0, 0xC2, 0xF4))) << i;
-    from_e0 |= Vector::Mask(Vector::AtLeast(b0, 0xE0)) << i;
-    from_f0 |= Vector::Mask(Vector::AtLeast(b0, 0xF0)) << i;
+    // Read at leads alone, C2 to F4: from E0 is bit 5, from F0 bits 5 and 4.
+    const Register from_e0_lead = Vector::TopBitFrom(b0, 5);
+    from_e0 |= Vector::Mask(from_e0_lead) << i;
+    from_f0 |= Vector::Mask(Vector::And(from_e0_lead, Vector::TopBitFrom(b0, 4))) << i;
     if constexpr (!kBlankStartsInPass) blanks_at(i, b0, b1);
   }
   // The blanks' many constants in a loop of their own, where the vectors
@@ -71,7 +75,7 @@ struct DecidedBlock {
   // The continuation bytes at positions 64 to 66, which only leads among
   // the last three positions ask for; taken whatever those are, for no
   // branch on them.
-  const std::uint64_t beyond = Vector::Mask(Vector::InRange(Vector::Load(p + kBlock), 0x80, 0xBF)) & 7;
+  const std::uint64_t beyond = Vector::Mask(Vector::ContinuationBytes(Vector::Load(p + kBlock))) & 7;
   const auto continuation_on = [continuations, beyond](unsigned k) {
     return continuations >> k | beyond << (64 - k);
   };

@@ -88,6 +88,9 @@ struct Vector {
   // where AtLeast and InRange add and mask with two.
   [[gnu::always_inline]] static Register ContinuationBytes(Register v) { return v & ~(v << 1); }
   [[gnu::always_inline]] static Register AtLeastC0(Register v) { return v & (v << 1); }
+  // Each byte's bit `bit` moved to its top by the same shift; the bits
+  // that cross into the next lane land below its top.
+  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) { return v << (7 - bit); }
   // Equals and InRange for a block's yes or no alone, or for positions to
   // be decided after: every lane that holds is marked, and no lane before
   // the first that does, so whether any is marked is exact; a lane after it

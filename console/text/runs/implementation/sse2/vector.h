@@ -64,6 +64,11 @@ struct Vector {
     return _mm_cmpgt_epi8(Splat(0xC0), v);
   }
   [[gnu::always_inline]] static Register AtLeastC0(Register v) { return InRange(v, 0xC0, 0xFF); }
+  // Each byte's bit `bit` moved to its top; below the top the lanes hold
+  // any bits, for Mask and the top bits of And, Or and AndNot alone.
+  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) {
+    return _mm_slli_epi16(v, 7 - bit);
+  }
   // For a block's yes or no alone, or for positions to be decided after:
   // exact in every lane, more than the portable word's forms promise.
   [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) { return Equals(v, c); }
