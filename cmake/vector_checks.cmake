@@ -1,6 +1,7 @@
 # Which vector implementations of the runs the target compiler builds: the
 # intrinsics each uses, compiled as that implementation is (SSE2 and NEON
-# with the target's own flags, AVX2 with -mavx2, SIMD128 with -msimd128).
+# with the target's own flags, AVX2 with -mavx2, AVX-512BW with -mavx512bw,
+# SIMD128 with -msimd128).
 # Decided by the target's compiler, so a 32-bit x86 without SSE2, a 32-bit
 # ARM whose baseline lacks NEON, or any other processor builds the portable
 # one alone.
@@ -27,6 +28,14 @@ int main() {
   const __m128i low = _mm256_castsi256_si128(_mm256_cmpeq_epi8(a, a));
   return static_cast<int>(_mm_cvtsi128_si64(low) + _mm256_movemask_epi8(a));
 }]] NORVALE_TARGET_HAS_AVX2)
+set(CMAKE_REQUIRED_FLAGS -mavx512bw)
+check_cxx_source_compiles([[
+#include <immintrin.h>
+int main() {
+  const __m512i a = _mm512_movm_epi8(_mm512_cmpeq_epi8_mask(_mm512_set1_epi8(1), _mm512_setzero_si512()));
+  const __m512i sums = _mm512_sad_epu8(_mm512_shuffle_epi8(a, a), _mm512_setzero_si512());
+  return static_cast<int>(_mm_cvtsi128_si64(_mm512_castsi512_si128(sums)) + static_cast<long long>(_mm512_movepi8_mask(a)));
+}]] NORVALE_TARGET_HAS_AVX512)
 unset(CMAKE_REQUIRED_FLAGS)
 set(CMAKE_REQUIRED_FLAGS -msimd128)
 check_cxx_source_compiles([[
@@ -39,44 +48,65 @@ int main() {
 unset(CMAKE_REQUIRED_FLAGS)
 
 # AVX2 code keeps 32-byte values on the stack when it runs short of
-# registers. A compiler that can align the stack to 32 bytes (it takes
-# -mpreferred-stack-boundary=5) aligns their slots itself. One that cannot,
-# as for Windows, whose unwinding keeps the stack at 16 bytes, may still move
-# them with aligned instructions, which fault on a slot 16 bytes off: there
-# the assembler turns aligned vector moves into unaligned ones, and AVX2 is
-# taken only if a program built so keeps such values on a misaligned stack
-# and runs here (under the target's emulator when cross-compiling).
+# registers, AVX-512 code 64-byte ones. A compiler that can align the stack
+# to 32 bytes (it takes -mpreferred-stack-boundary=5) aligns their slots
+# itself, to 64 as well. One that cannot, as for Windows, whose unwinding
+# keeps the stack at 16 bytes, may still move them with aligned
+# instructions, which fault on a slot 16 bytes off: there the assembler
+# turns aligned vector moves into unaligned ones, and each instruction set
+# is taken only if a program built so keeps such values on a stack off by
+# every multiple of 16 bytes and runs here (under the target's emulator when
+# cross-compiling).
 include(CheckCXXCompilerFlag)
 set(NORVALE_AVX2_OPTIONS -mavx2)
-set(NORVALE_AVX2_STACK_IS_SAFE OFF)
-function(norvale_check_avx2_on_misaligned_stack)
-  check_cxx_compiler_flag(-Wa,-muse-unaligned-vector-move NORVALE_ASSEMBLER_UNALIGNS_VECTOR_MOVES)
+set(NORVALE_AVX512_OPTIONS -mavx512bw)
+check_cxx_compiler_flag(-Wa,-muse-unaligned-vector-move NORVALE_ASSEMBLER_UNALIGNS_VECTOR_MOVES)
+# isa: AVX2 or AVX512, named so in messages; sets
+# NORVALE_${isa}_STACK_IS_SAFE and, where the assembler unaligns vector
+# moves, adds its option to NORVALE_${isa}_OPTIONS.
+function(norvale_check_on_misaligned_stack isa name bytes)
+  set(options ${NORVALE_${isa}_OPTIONS})
   if(NORVALE_ASSEMBLER_UNALIGNS_VECTOR_MOVES)
-    list(APPEND NORVALE_AVX2_OPTIONS -Wa,-muse-unaligned-vector-move)
-    set(NORVALE_AVX2_OPTIONS ${NORVALE_AVX2_OPTIONS} PARENT_SCOPE)
+    list(APPEND options -Wa,-muse-unaligned-vector-move)
+    set(NORVALE_${isa}_OPTIONS ${options} PARENT_SCOPE)
   endif()
   if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    message(STATUS "norvale: AVX2 left out: no program of the target runs here to check its stack")
+    message(STATUS "norvale: ${name} left out: no program of the target runs here to check its stack")
     return()
   endif()
-  try_run(NORVALE_AVX2_ON_MISALIGNED_STACK_RUN NORVALE_AVX2_ON_MISALIGNED_STACK_BUILT
+  try_run(NORVALE_${isa}_ON_MISALIGNED_STACK_RUN NORVALE_${isa}_ON_MISALIGNED_STACK_BUILT
           SOURCE_FROM_CONTENT misaligned_stack.cpp [=[
 #include <immintrin.h>
 
 #include <cstddef>
 
-// Unknown to the optimiser, so no 256-bit register outlives a call to it.
+#ifdef NORVALE_CHECK_AVX512
+using Wide = __m512i;
+constexpr std::size_t kWide = 64;
+bool Runs() { return __builtin_cpu_supports("avx512bw"); }
+[[gnu::always_inline]] inline Wide Splat(char c) { return _mm512_set1_epi8(c); }
+[[gnu::always_inline]] inline bool Same(Wide a, Wide b) { return ~_mm512_cmpeq_epi8_mask(a, b) == 0; }
+#else
+using Wide = __m256i;
+constexpr std::size_t kWide = 32;
+bool Runs() { return __builtin_cpu_supports("avx2"); }
+[[gnu::always_inline]] inline Wide Splat(char c) { return _mm256_set1_epi8(c); }
+[[gnu::always_inline]] inline bool Same(Wide a, Wide b) {
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)) == -1;
+}
+#endif
+
+// Unknown to the optimiser, so no vector register outlives a call to it.
 [[gnu::noipa]] void Elsewhere() {}
 
-// A 256-bit value live across a call waits on the stack.
+// A vector value live across a call waits on the stack.
 [[gnu::noipa]] bool KeptAcrossCall(char seed) {
-  __m256i value = _mm256_set1_epi8(seed);
-  asm volatile("" : "+x"(value));
+  Wide value = Splat(seed);
+  asm volatile("" : "+v"(value));
   Elsewhere();
-  return _mm256_movemask_epi8(_mm256_cmpeq_epi8(value, _mm256_set1_epi8(seed))) == -1;
+  return Same(value, Splat(seed));
 }
 
-// 16 bytes apart, so that one of two calls finds its stack off 32 bytes.
 [[gnu::noipa]] bool KeptBelow(std::size_t bytes) {
   volatile char* below = static_cast<char*>(__builtin_alloca(bytes));
   below[0] = 1;
@@ -84,33 +114,44 @@ function(norvale_check_avx2_on_misaligned_stack)
 }
 
 int main() {
-  constexpr int kNoAvx2 = 77;
-  if (!__builtin_cpu_supports("avx2")) return kNoAvx2;
-  volatile std::size_t sixteen = 16;
-  return KeptBelow(sixteen) && KeptBelow(sixteen + 16) ? 0 : 1;
+  constexpr int kNotRun = 77;
+  if (!Runs()) return kNotRun;
+  // 16 bytes apart, so that the calls find their stack off the vector's
+  // size by every multiple of 16.
+  for (volatile std::size_t bytes = 16; bytes <= kWide; bytes += 16) {
+    if (!KeptBelow(bytes)) return 1;
+  }
+  return 0;
 }]=]
-          COMPILE_DEFINITIONS ${NORVALE_AVX2_OPTIONS})
-  set(run ${NORVALE_AVX2_ON_MISALIGNED_STACK_RUN})
-  if(NOT NORVALE_AVX2_ON_MISALIGNED_STACK_BUILT)
-    message(STATUS "norvale: AVX2 left out: the check of its stack does not build")
-  elseif(run STREQUAL "77")  # kNoAvx2
-    message(STATUS "norvale: AVX2 left out: this processor lacks it, so its stack cannot be checked here")
+          COMPILE_DEFINITIONS ${options} -DNORVALE_CHECK_${isa})
+  set(run ${NORVALE_${isa}_ON_MISALIGNED_STACK_RUN})
+  if(NOT NORVALE_${isa}_ON_MISALIGNED_STACK_BUILT)
+    message(STATUS "norvale: ${name} left out: the check of its stack does not build")
+  elseif(run STREQUAL "77")  # kNotRun
+    message(STATUS "norvale: ${name} left out: this processor lacks it, so its stack cannot be checked here")
   elseif(NOT run STREQUAL "0")
-    message(STATUS "norvale: AVX2 left out: 32-byte values on a misaligned stack fail (${run})")
+    message(STATUS "norvale: ${name} left out: ${bytes}-byte values on a misaligned stack fail (${run})")
   else()
-    list(JOIN NORVALE_AVX2_OPTIONS " " options)
-    message(STATUS "norvale: AVX2 with ${options}: 32-byte values on a misaligned stack run here")
-    set(NORVALE_AVX2_STACK_IS_SAFE ON PARENT_SCOPE)
+    list(JOIN options " " joined)
+    message(STATUS "norvale: ${name} with ${joined}: ${bytes}-byte values on a misaligned stack run here")
+    set(NORVALE_${isa}_STACK_IS_SAFE ON PARENT_SCOPE)
   endif()
 endfunction()
-if(NORVALE_TARGET_HAS_AVX2)
-  check_cxx_compiler_flag(-mpreferred-stack-boundary=5 NORVALE_STACK_ALIGNS_TO_32)
-  if(NORVALE_STACK_ALIGNS_TO_32)
-    set(NORVALE_AVX2_STACK_IS_SAFE ON)
+check_cxx_compiler_flag(-mpreferred-stack-boundary=5 NORVALE_STACK_ALIGNS_TO_32)
+foreach(isa_name_bytes AVX2:AVX2:32 AVX512:AVX-512BW:64)
+  string(REPLACE ":" ";" isa_name_bytes ${isa_name_bytes})
+  list(GET isa_name_bytes 0 isa)
+  list(GET isa_name_bytes 1 name)
+  list(GET isa_name_bytes 2 bytes)
+  set(NORVALE_${isa}_STACK_IS_SAFE OFF)
+  if(NOT NORVALE_TARGET_HAS_${isa})
+    continue()
+  elseif(NORVALE_STACK_ALIGNS_TO_32)
+    set(NORVALE_${isa}_STACK_IS_SAFE ON)
   else()
-    norvale_check_avx2_on_misaligned_stack()
+    norvale_check_on_misaligned_stack(${isa} ${name} ${bytes})
   endif()
-endif()
+endforeach()
 unset(CMAKE_REQUIRED_QUIET)
 
 # The compiler's own vectorising, loops and straight-line code, left out of

@@ -3,7 +3,7 @@
 // first byte says how many times, the second where the text starts), against
 // the definitions one character or byte at a time. The vector ones are
 // reached directly, however short the text: the program itself takes AVX2
-// only on long ones.
+// and AVX-512 only on long ones.
 #include <algorithm>
 #include <array>
 #include <cstddef>

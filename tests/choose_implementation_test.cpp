@@ -5,8 +5,8 @@
 
 #include "console/text/runs/implementation/implementation.h"
 
-#ifdef NORVALE_TEST_AVX2_BUILT
-#include "console/text/runs/implementation/processor_has_avx2.h"
+#if defined(NORVALE_TEST_AVX2_BUILT) || defined(NORVALE_TEST_AVX512_BUILT)
+#include "console/text/runs/implementation/processor_wider_vectors.h"
 #endif
 
 namespace norvale::runs {
@@ -14,7 +14,7 @@ namespace {
 
 // What the build has, as its configure checks and its choice found, slowest
 // first: the portable implementation unless another was chosen alone, SSE2,
-// NEON or SIMD128 where the target compiler has them, AVX2 last.
+// NEON or SIMD128 where the target compiler has them, AVX2 and AVX-512 last.
 std::vector<std::string_view> Built() {
   std::vector<std::string_view> built;
 #ifdef NORVALE_TEST_PORTABLE_BUILT
@@ -32,29 +32,42 @@ std::vector<std::string_view> Built() {
 #ifdef NORVALE_TEST_AVX2_BUILT
   built.emplace_back("AVX2");
 #endif
+#ifdef NORVALE_TEST_AVX512_BUILT
+  built.emplace_back("AVX-512");
+#endif
   return built;
 }
 
-// AVX2 is asked for where the build has it beside another.
-bool AsksForAvx2() { return Built().size() > 1 && Built().back() == "AVX2"; }
+// AVX2 and AVX-512 are asked for where the build has them beside another:
+// how many of the last they are.
+std::size_t AskedFor() {
+  const std::vector<std::string_view> built = Built();
+  std::size_t asked = 0;
+  while (asked + 1 < built.size() &&
+         (built[built.size() - 1 - asked] == "AVX2" || built[built.size() - 1 - asked] == "AVX-512"))
+    ++asked;
+  return asked;
+}
 
-bool ProcessorRunsAvx2() {
-#ifdef NORVALE_TEST_AVX2_BUILT
-  return ProcessorHasAvx2();
-#else
-  return false;
+bool ProcessorRuns([[maybe_unused]] std::string_view name) {
+#if defined(NORVALE_TEST_AVX2_BUILT) || defined(NORVALE_TEST_AVX512_BUILT)
+  const WiderVectors wider = ProcessorWiderVectors();
+  if (name == "AVX-512") return wider == WiderVectors::kAvx512;
+  if (name == "AVX2") return wider != WiderVectors::kNone;
 #endif
+  return true;
 }
 
 // The fastest that needs no asking, or the one built alone.
 std::string_view Baseline() {
   const std::vector<std::string_view> built = Built();
-  return AsksForAvx2() ? built[built.size() - 2] : built.back();
+  return built[built.size() - 1 - AskedFor()];
 }
 
 TEST(ChooseImplementation, ListsEveryImplementationTheBuildHasAndTheProcessorRuns) {
   std::vector<std::string_view> expected = Built();
-  if (AsksForAvx2() && !ProcessorRunsAvx2()) expected.pop_back();
+  for (std::size_t asked = AskedFor(); asked > 0 && !ProcessorRuns(expected.back()); --asked)
+    expected.pop_back();
   std::vector<std::string_view> listed;
   for (const Implementation* implementation : AvailableImplementations())
     listed.emplace_back(implementation->name);
@@ -62,8 +75,8 @@ TEST(ChooseImplementation, ListsEveryImplementationTheBuildHasAndTheProcessorRun
 }
 
 // A text shorter than 16 KiB takes the baseline, so that a short question
-// never asks the processor nor runs AVX2 code; a longer one the fastest the
-// processor runs.
+// never asks the processor nor runs AVX2 or AVX-512 code; a longer one the
+// fastest the processor runs.
 TEST(ChooseImplementation, TakesTheFastestOnlyFor16KiBOfTextOrMore) {
   for (const std::size_t size : {0, 7, 4096, 16383})
     EXPECT_EQ(ImplementationFor(size).name, Baseline()) << size;

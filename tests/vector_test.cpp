@@ -23,58 +23,31 @@
 #ifdef NORVALE_TEST_SIMD128_BUILT
 #include "console/text/runs/implementation/simd128/vector.h"
 #endif
+#if defined(NORVALE_TEST_AVX2_BUILT) || defined(NORVALE_TEST_AVX512_BUILT)
+#include "console/text/runs/implementation/processor_wider_vectors.h"
+#endif
 #ifdef NORVALE_TEST_AVX2_BUILT
-#include "console/text/runs/implementation/processor_has_avx2.h"
 #include "tests/avx2_lanes.h"
+#endif
+#ifdef NORVALE_TEST_AVX512_BUILT
+#include "tests/avx512_lanes.h"
 #endif
 
 namespace norvale::runs {
 namespace {
 
-#ifdef NORVALE_TEST_AVX2_BUILT
-// AVX2's Vector through its operations out of line (avx2_lanes.h), which
-// this test calls only where the processor has AVX2.
-struct Avx2Vector {
-  using Register = avx2::lanes::Lanes;
-  static constexpr std::size_t kBytes = 32;
-
-  static Register Load(const char* p) { return avx2::lanes::Load(p); }
-  static Register Splat(unsigned char c) { return avx2::lanes::Splat(c); }
-  static Register Equals(Register v, unsigned char c) { return avx2::lanes::Equals(v, c); }
-  static Register Same(Register a, Register b) { return avx2::lanes::Same(a, b); }
-  static Register Or(Register a, Register b) { return avx2::lanes::Or(a, b); }
-  static Register And(Register a, Register b) { return avx2::lanes::And(a, b); }
-  static Register Xor(Register a, Register b) { return avx2::lanes::Xor(a, b); }
-  static Register AndNot(Register a, Register b) { return avx2::lanes::AndNot(a, b); }
-  static Register Add(Register a, Register b) { return avx2::lanes::Add(a, b); }
-  static Register AddOnes(Register count, Register matches) { return avx2::lanes::AddOnes(count, matches); }
-  static std::uint64_t SumBytes(Register v) { return avx2::lanes::SumBytes(v); }
-  static Register InRange(Register v, unsigned char low, unsigned char high) {
-    return avx2::lanes::InRange(v, low, high);
-  }
-  static Register AtLeast(Register v, unsigned char low) { return avx2::lanes::AtLeast(v, low); }
-  static Register ContinuationBytes(Register v) { return avx2::lanes::ContinuationBytes(v); }
-  static Register AtLeastC0(Register v) { return avx2::lanes::AtLeastC0(v); }
-  static Register EqualsForAny(Register v, unsigned char c) { return avx2::lanes::EqualsForAny(v, c); }
-  static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
-    return avx2::lanes::InRangeForAny(v, low, high);
-  }
-  static Register HighNibbles(Register v) { return avx2::lanes::HighNibbles(v); }
-  static Register LookUp(const NibbleTable& table, Register nibbles) {
-    return avx2::lanes::LookUp(table, nibbles);
-  }
-  static Register TopBitFrom(Register v, int bit) { return avx2::lanes::TopBitFrom(v, bit); }
-  static std::uint64_t Mask(Register v) { return avx2::lanes::Mask(v); }
-  static bool Any(Register v) { return avx2::lanes::Any(v); }
-  static bool All(Register v) { return avx2::lanes::All(v); }
-};
-#endif
-
-// Whether the processor runs the vector's code: all but AVX2's, asked.
+// Whether the processor runs the vector's code: all but AVX2's and
+// AVX-512BW's, asked; those two through their operations out of line
+// (out_of_line_vector.h).
 template <class Vector>
 bool ProcessorRuns() {
 #ifdef NORVALE_TEST_AVX2_BUILT
-  if constexpr (std::is_same_v<Vector, Avx2Vector>) return ProcessorHasAvx2();
+  if constexpr (std::is_same_v<Vector, avx2::lanes::OutOfLineVector>)
+    return ProcessorWiderVectors() != WiderVectors::kNone;
+#endif
+#ifdef NORVALE_TEST_AVX512_BUILT
+  if constexpr (std::is_same_v<Vector, avx512::lanes::OutOfLineVector>)
+    return ProcessorWiderVectors() == WiderVectors::kAvx512;
 #endif
   return true;
 }
@@ -83,7 +56,7 @@ template <class Vector>
 class VectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ProcessorRuns<Vector>()) GTEST_SKIP() << "the processor has no AVX2";
+    if (!ProcessorRuns<Vector>()) GTEST_SKIP() << "the processor lacks these vectors";
   }
 };
 
@@ -102,7 +75,11 @@ using Vectors = ::testing::Types<portable::Vector
 #endif
 #ifdef NORVALE_TEST_AVX2_BUILT
                                  ,
-                                 Avx2Vector
+                                 avx2::lanes::OutOfLineVector
+#endif
+#ifdef NORVALE_TEST_AVX512_BUILT
+                                 ,
+                                 avx512::lanes::OutOfLineVector
 #endif
                                  >;
 TYPED_TEST_SUITE(VectorTest, Vectors);
@@ -129,7 +106,9 @@ TYPED_TEST(VectorTest, MaskTakesEachLanesHighBitInMemoryOrder) {
     const std::uint64_t mask = Vector::Mask(Vector::Load(text.data()));
     for (std::size_t i = 0; i < Vector::kBytes; ++i)
       ASSERT_EQ(Lane(mask, i), static_cast<unsigned char>(text[i]) >= 0x80) << i;
-    ASSERT_EQ(mask >> Vector::kBytes, 0U);
+    if constexpr (Vector::kBytes < 64) {
+      ASSERT_EQ(mask >> Vector::kBytes, 0U);
+    }
   }
 }
 
@@ -245,7 +224,7 @@ TYPED_TEST(VectorTest, TakesTheTopHalvesOfBytesAndLooksHalvesUp) {
     NibbleTable table{};
     for (unsigned k = 0; k < 16; ++k) table.entries[k] = static_cast<unsigned char>((0x5B * k + 0x3C) & 0xFF);
     const auto lanes_equal = [](typename Vector::Register v, const std::string& expected) {
-      constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
+      constexpr std::uint64_t kAllLanes = ~std::uint64_t{0} >> (64 - Vector::kBytes);
       return Vector::Mask(Vector::Same(v, Vector::Load(expected.data()))) == kAllLanes;
     };
     for (const std::string& text : Texts<Vector>()) {

@@ -3,15 +3,15 @@
 #include <array>
 #include <atomic>
 
-#ifdef NORVALE_RUNS_ASK_FOR_AVX2
-#include "console/text/runs/implementation/processor_has_avx2.h"
+#ifdef NORVALE_RUNS_ASK_FOR_WIDER_VECTORS
+#include "console/text/runs/implementation/processor_wider_vectors.h"
 #endif
 
 namespace norvale::runs {
 namespace {
 
 // Texts shorter than this take the baseline, so that a short question never
-// asks the processor nor runs AVX2 code. Asking takes three cpuid
+// asks the processor nor runs AVX2 or AVX-512 code. Asking takes three cpuid
 // instructions, slow in a virtual machine; what AVX2 saves a byte over SSE2
 // on two-byte text pays for the asking only on a text of some kilobytes
 // (bench/large_inputs.sh with the build of the preset release-without-avx2
@@ -32,19 +32,30 @@ const Implementation& Baseline() {
   return sse2::kImplementation;
 #elif defined(NORVALE_RUNS_PORTABLE)
   return portable::kImplementation;
-#else
+#elif defined(NORVALE_RUNS_AVX2)
   return avx2::kImplementation;  // built alone, on purpose
+#else
+  return avx512::kImplementation;  // built alone, on purpose
 #endif
 }
 
+// AVX-512 where the processor has it and the build too, else AVX2 where
+// both have that.
 const Implementation& Fastest() {
-#ifdef NORVALE_RUNS_ASK_FOR_AVX2
-  if (ProcessorHasAvx2()) return avx2::kImplementation;
+#ifdef NORVALE_RUNS_ASK_FOR_WIDER_VECTORS
+  const WiderVectors wider = ProcessorWiderVectors();
+#ifdef NORVALE_RUNS_AVX512
+  if (wider == WiderVectors::kAvx512) return avx512::kImplementation;
+#endif
+#ifdef NORVALE_RUNS_AVX2
+  if (wider != WiderVectors::kNone) return avx2::kImplementation;
+#endif
 #endif
   return Baseline();
 }
 
-// Every implementation the build has, slowest first; AVX2, asked for, last.
+// Every implementation the build has, slowest first; AVX2 and AVX-512,
+// asked for, last.
 constexpr std::array kBuilt = {
 #ifdef NORVALE_RUNS_PORTABLE
     &portable::kImplementation,
@@ -60,6 +71,9 @@ constexpr std::array kBuilt = {
 #endif
 #ifdef NORVALE_RUNS_AVX2
     &avx2::kImplementation,
+#endif
+#ifdef NORVALE_RUNS_AVX512
+    &avx512::kImplementation,
 #endif
 };
 
@@ -80,10 +94,20 @@ const Implementation& ImplementationFor(std::size_t size) {
 
 std::span<const Implementation* const> AvailableImplementations() {
   const std::span<const Implementation* const> built = kBuilt;
-#ifdef NORVALE_RUNS_ASK_FOR_AVX2
-  if (!ProcessorHasAvx2()) return built.first(built.size() - 1);  // AVX2 comes last
+#ifdef NORVALE_RUNS_ASK_FOR_WIDER_VECTORS
+  // Those the processor lacks, from the end: one without AVX2 lacks AVX-512.
+  std::size_t lacking = 0;
+  const WiderVectors wider = ProcessorWiderVectors();
+#ifdef NORVALE_RUNS_AVX512
+  if (wider != WiderVectors::kAvx512) ++lacking;
 #endif
+#ifdef NORVALE_RUNS_AVX2
+  if (wider == WiderVectors::kNone) ++lacking;
+#endif
+  return built.first(built.size() - lacking);
+#else
   return built;
+#endif
 }
 
 }  // namespace norvale::runs

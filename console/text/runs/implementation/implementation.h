@@ -16,8 +16,8 @@ struct DigitRunEnd {
 };
 
 // One implementation of the runs, each in a namespace and folder of its own:
-// portable/ for any processor; sse2/ and avx2/, neon/ and simd128/ where the
-// target compiler has them.
+// portable/ for any processor; sse2/, avx2/ and avx512/, neon/ and simd128/
+// where the target compiler has them.
 // The functions take bare pointers and sizes, so that code built for an
 // instruction set calls no shared inline function that the linker might
 // then keep for callers on any processor.
@@ -42,6 +42,9 @@ namespace sse2 {
 extern const Implementation kImplementation;
 }
 namespace avx2 {
+extern const Implementation kImplementation;
+}
+namespace avx512 {
 extern const Implementation kImplementation;
 }
 namespace neon {

@@ -9,8 +9,9 @@ using Register = Vector::Register;
 // mask.
 constexpr std::size_t kBlock = 64;
 
-// The mask of a vector whose every byte passes a test.
-constexpr std::uint64_t kAllLanes = (std::uint64_t{1} << Vector::kBytes) - 1;
+// The mask of a vector whose every byte passes a test: all 64 bits for a
+// vector of a whole block, where the shift would pass the word.
+constexpr std::uint64_t kAllLanes = ~std::uint64_t{0} >> (64 - Vector::kBytes);
 
 // Whole blocks while the loads of Classify and the look past the block stay
 // within the text.

@@ -99,11 +99,10 @@ template <unsigned char kLead>
 // to C3 and E0 to E3, checked here where any stands: C0 to C3 never stand
 // in those blocks, E0's first continuation is from A0, and E1 to E3 may
 // begin blanks. Each lead is checked with the bytes after it, past the
-// block too, so that a block taken is whole by itself. Out of line, so
-// that the steps keep their registers: Thai and the Indian scripts (E0),
-// kana and the CJK punctuation (E3) and the quotation marks (E2) take it
-// in most blocks.
-[[gnu::noinline]] inline bool SetAsideLeadsFail(const char* p) {
+// block too, so that a block taken is whole by itself. Thai and the Indian
+// scripts (E0), kana and the CJK punctuation (E3) and the quotation marks
+// (E2) take it in most blocks.
+[[gnu::always_inline]] inline bool SetAsideLeadsFailInPlace(const char* p) {
   Register fails = Vector::Splat(0);
   Register blank_leads = Vector::Splat(0);
   for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
@@ -118,12 +117,25 @@ template <unsigned char kLead>
   }
   if (Vector::Any(fails)) return true;
   if (!Vector::Any(blank_leads)) return false;
-  // The one pass of a vector of 32 bytes takes such blocks for less than
-  // the steps and this check together (docs/performance.md, "Leads set
-  // aside").
+  // The one pass of a vector of 32 bytes or more takes such blocks for
+  // less than the steps and this check together (docs/performance.md,
+  // "Leads set aside").
   if constexpr (Vector::kBytes >= 32) return true;
   static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xC2}, {0xE1, 0xE3}}));
   return ThreeByteBlankIn(p);
+}
+
+[[gnu::noinline]] inline bool SetAsideLeadsFailOutOfLine(const char* p) {
+  return SetAsideLeadsFailInPlace(p);
+}
+
+// SetAsideLeadsFail out of line, so that the steps keep their registers;
+// in place for a vector of a whole block, whose one step a block holds few
+// values, and whose registers a call would spill (Thai words 2.61 times
+// `cat` against 2.45 in place: docs/performance.md, "AVX-512BW").
+[[gnu::always_inline]] inline bool SetAsideLeadsFail(const char* p) {
+  if constexpr (Vector::kBytes >= kBlock) return SetAsideLeadsFailInPlace(p);
+  return SetAsideLeadsFailOutOfLine(p);
 }
 
 // The continuation bytes of the block from p: asked only where the last of
