@@ -5,10 +5,6 @@
 
 #include "console/text/runs/implementation/implementation.h"
 
-#if defined(NORVALE_TEST_AVX2_BUILT) || defined(NORVALE_TEST_AVX512_BUILT)
-#include "console/text/runs/implementation/processor_wider_vectors.h"
-#endif
-
 namespace norvale::runs {
 namespace {
 
@@ -49,11 +45,13 @@ std::size_t AskedFor() {
   return asked;
 }
 
+// Whether the processor runs the implementation, by the compiler's own
+// survey of the processor, not the program's question to it: the one the
+// program needs AVX2 beside AVX-512BW.
 bool ProcessorRuns([[maybe_unused]] std::string_view name) {
 #if defined(NORVALE_TEST_AVX2_BUILT) || defined(NORVALE_TEST_AVX512_BUILT)
-  const WiderVectors wider = ProcessorWiderVectors();
-  if (name == "AVX-512") return wider == WiderVectors::kAvx512;
-  if (name == "AVX2") return wider != WiderVectors::kNone;
+  if (name == "AVX-512") return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512bw");
+  if (name == "AVX2") return __builtin_cpu_supports("avx2");
 #endif
   return true;
 }

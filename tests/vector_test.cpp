@@ -23,9 +23,6 @@
 #ifdef NORVALE_TEST_SIMD128_BUILT
 #include "console/text/runs/implementation/simd128/vector.h"
 #endif
-#if defined(NORVALE_TEST_AVX2_BUILT) || defined(NORVALE_TEST_AVX512_BUILT)
-#include "console/text/runs/implementation/processor_wider_vectors.h"
-#endif
 #ifdef NORVALE_TEST_AVX2_BUILT
 #include "tests/avx2_lanes.h"
 #endif
@@ -37,17 +34,16 @@ namespace norvale::runs {
 namespace {
 
 // Whether the processor runs the vector's code: all but AVX2's and
-// AVX-512BW's, asked; those two through their operations out of line
-// (out_of_line_vector.h).
+// AVX-512BW's, asked of the compiler's own survey of the processor; those
+// two through their operations out of line (out_of_line_vector.h).
 template <class Vector>
 bool ProcessorRuns() {
 #ifdef NORVALE_TEST_AVX2_BUILT
-  if constexpr (std::is_same_v<Vector, avx2::lanes::OutOfLineVector>)
-    return ProcessorWiderVectors() != WiderVectors::kNone;
+  if constexpr (std::is_same_v<Vector, avx2::lanes::OutOfLineVector>) return __builtin_cpu_supports("avx2");
 #endif
 #ifdef NORVALE_TEST_AVX512_BUILT
   if constexpr (std::is_same_v<Vector, avx512::lanes::OutOfLineVector>)
-    return ProcessorWiderVectors() == WiderVectors::kAvx512;
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512bw");
 #endif
   return true;
 }

@@ -12,14 +12,12 @@ struct NibbleTable {
   unsigned char entries[16];
 };
 
-// A vector that looks a byte up in a table of sixteen in one step, and
-// moves a bit of each byte to its top: the only ones the pass by the halves
-// of bytes is built for.
+// A vector that looks a byte up in a table of sixteen in one step: the only
+// ones the pass by the halves of bytes is built for.
 template <class V>
 concept LooksUpInOneStep = requires(const NibbleTable& table, typename V::Register v) {
   V::HighNibbles(v);
   V::LookUp(table, v);
-  V::TopBitFrom(v, 0);
 };
 
 }  // namespace norvale::runs
