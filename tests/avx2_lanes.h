@@ -10,6 +10,7 @@
 namespace norvale::runs::avx2::lanes {
 
 constexpr std::size_t kLaneBytes = 32;
+constexpr std::size_t kMarkBytes = 32;  // an answer is a vector of bytes
 #include "tests/out_of_line_vector.h"
 
 }  // namespace norvale::runs::avx2::lanes

@@ -10,6 +10,7 @@
 namespace norvale::runs::avx512::lanes {
 
 constexpr std::size_t kLaneBytes = 64;
+constexpr std::size_t kMarkBytes = 8;  // an answer is a 64-bit mask
 #include "tests/out_of_line_vector.h"
 
 }  // namespace norvale::runs::avx512::lanes

@@ -1,6 +1,6 @@
 // A vector's operations out of line, on kLaneBytes bytes in memory, for the
 // vectors' own test; included inside the namespace of an instruction set's
-// lanes (avx2_lanes.h, avx512_lanes.h), after kLaneBytes. Only the object
+// lanes (avx2_lanes.h, avx512_lanes.h), after kLaneBytes and kMarkBytes. Only the object
 // that defines them (out_of_line_vector_definitions.h) is built for the
 // instruction set, so the test, built for any processor, calls them once it
 // has asked the processor, and shares no inline function with them.
@@ -11,32 +11,48 @@ struct Lanes {
   unsigned char bytes[kLaneBytes];
 };
 
+// A test's answer, a type of its own even where the instruction set answers
+// in a vector, so that the test calls the overloads for answers.
+struct MarkLanes {
+  // NOLINTNEXTLINE(modernize-avoid-c-arrays): see above
+  unsigned char bytes[kMarkBytes];
+};
+
 // The instruction set's Vector, each operation a function of its own.
 struct OutOfLineVector {
   using Register = Lanes;
+  using Marks = MarkLanes;
   static constexpr std::size_t kBytes = kLaneBytes;
 
   static Register Load(const char* p);
   static Register Splat(unsigned char c);
-  static Register Equals(Register v, unsigned char c);
-  static Register Same(Register a, Register b);
+  static Marks Equals(Register v, unsigned char c);
+  static Marks Same(Register a, Register b);
   static Register Or(Register a, Register b);
   static Register And(Register a, Register b);
   static Register Xor(Register a, Register b);
   static Register AndNot(Register a, Register b);
+  static Marks Or(Marks a, Marks b);
+  static Marks And(Marks a, Marks b);
+  static Marks Xor(Marks a, Marks b);
+  static Marks AndNot(Marks a, Marks b);
   static Register Add(Register a, Register b);
-  static Register AddOnes(Register count, Register matches);
+  static Register AddOnes(Register count, Marks matches);
   static std::uint64_t SumBytes(Register v);
-  static Register InRange(Register v, unsigned char low, unsigned char high);
-  static Register AtLeast(Register v, unsigned char low);
-  static Register ContinuationBytes(Register v);
-  static Register AtLeastC0(Register v);
-  static Register EqualsForAny(Register v, unsigned char c);
-  static Register InRangeForAny(Register v, unsigned char low, unsigned char high);
+  static Marks InRange(Register v, unsigned char low, unsigned char high);
+  static Marks AtLeast(Register v, unsigned char low);
+  static Marks ContinuationBytes(Register v);
+  static Marks AtLeastC0(Register v);
+  static Marks EqualsForAny(Register v, unsigned char c);
+  static Marks InRangeForAny(Register v, unsigned char low, unsigned char high);
   static Register HighNibbles(Register v);
   static Register LookUp(const NibbleTable& table, Register nibbles);
-  static Register TopBitFrom(Register v, int bit);
+  static Marks Disjoint(Register a, Register b);
+  static Marks HasBit(Register v, int bit);
   static std::uint64_t Mask(Register v);
+  static std::uint64_t Mask(Marks m);
   static bool Any(Register v);
   static bool All(Register v);
+  static bool Any(Marks m);
+  static bool All(Marks m);
 };

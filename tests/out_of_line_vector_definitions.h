@@ -19,37 +19,62 @@ Lanes Out(Vector::Register v) {
   return lanes;
 }
 
+Vector::Marks In(const MarkLanes& m) {
+  static_assert(sizeof(Vector::Marks) == sizeof m.bytes);
+  Vector::Marks r{};
+  __builtin_memcpy(&r, m.bytes, sizeof r);
+  return r;
+}
+
+MarkLanes MarksOut(Vector::Marks m) {
+  MarkLanes lanes{};
+  __builtin_memcpy(lanes.bytes, &m, sizeof lanes.bytes);
+  return lanes;
+}
+
 }  // namespace
 
 Lanes OutOfLineVector::Load(const char* p) { return Out(Vector::Load(p)); }
 Lanes OutOfLineVector::Splat(unsigned char c) { return Out(Vector::Splat(c)); }
-Lanes OutOfLineVector::Equals(Lanes v, unsigned char c) { return Out(Vector::Equals(In(v), c)); }
-Lanes OutOfLineVector::Same(Lanes a, Lanes b) { return Out(Vector::Same(In(a), In(b))); }
+MarkLanes OutOfLineVector::Equals(Lanes v, unsigned char c) { return MarksOut(Vector::Equals(In(v), c)); }
+MarkLanes OutOfLineVector::Same(Lanes a, Lanes b) { return MarksOut(Vector::Same(In(a), In(b))); }
 Lanes OutOfLineVector::Or(Lanes a, Lanes b) { return Out(Vector::Or(In(a), In(b))); }
 Lanes OutOfLineVector::And(Lanes a, Lanes b) { return Out(Vector::And(In(a), In(b))); }
 Lanes OutOfLineVector::Xor(Lanes a, Lanes b) { return Out(Vector::Xor(In(a), In(b))); }
 Lanes OutOfLineVector::AndNot(Lanes a, Lanes b) { return Out(Vector::AndNot(In(a), In(b))); }
+MarkLanes OutOfLineVector::Or(MarkLanes a, MarkLanes b) { return MarksOut(Vector::Or(In(a), In(b))); }
+MarkLanes OutOfLineVector::And(MarkLanes a, MarkLanes b) { return MarksOut(Vector::And(In(a), In(b))); }
+MarkLanes OutOfLineVector::Xor(MarkLanes a, MarkLanes b) { return MarksOut(Vector::Xor(In(a), In(b))); }
+MarkLanes OutOfLineVector::AndNot(MarkLanes a, MarkLanes b) { return MarksOut(Vector::AndNot(In(a), In(b))); }
 Lanes OutOfLineVector::Add(Lanes a, Lanes b) { return Out(Vector::Add(In(a), In(b))); }
-Lanes OutOfLineVector::AddOnes(Lanes count, Lanes matches) {
+Lanes OutOfLineVector::AddOnes(Lanes count, MarkLanes matches) {
   return Out(Vector::AddOnes(In(count), In(matches)));
 }
 std::uint64_t OutOfLineVector::SumBytes(Lanes v) { return Vector::SumBytes(In(v)); }
-Lanes OutOfLineVector::InRange(Lanes v, unsigned char low, unsigned char high) {
-  return Out(Vector::InRange(In(v), low, high));
+MarkLanes OutOfLineVector::InRange(Lanes v, unsigned char low, unsigned char high) {
+  return MarksOut(Vector::InRange(In(v), low, high));
 }
-Lanes OutOfLineVector::AtLeast(Lanes v, unsigned char low) { return Out(Vector::AtLeast(In(v), low)); }
-Lanes OutOfLineVector::ContinuationBytes(Lanes v) { return Out(Vector::ContinuationBytes(In(v))); }
-Lanes OutOfLineVector::AtLeastC0(Lanes v) { return Out(Vector::AtLeastC0(In(v))); }
-Lanes OutOfLineVector::EqualsForAny(Lanes v, unsigned char c) { return Out(Vector::EqualsForAny(In(v), c)); }
-Lanes OutOfLineVector::InRangeForAny(Lanes v, unsigned char low, unsigned char high) {
-  return Out(Vector::InRangeForAny(In(v), low, high));
+MarkLanes OutOfLineVector::AtLeast(Lanes v, unsigned char low) {
+  return MarksOut(Vector::AtLeast(In(v), low));
+}
+MarkLanes OutOfLineVector::ContinuationBytes(Lanes v) { return MarksOut(Vector::ContinuationBytes(In(v))); }
+MarkLanes OutOfLineVector::AtLeastC0(Lanes v) { return MarksOut(Vector::AtLeastC0(In(v))); }
+MarkLanes OutOfLineVector::EqualsForAny(Lanes v, unsigned char c) {
+  return MarksOut(Vector::EqualsForAny(In(v), c));
+}
+MarkLanes OutOfLineVector::InRangeForAny(Lanes v, unsigned char low, unsigned char high) {
+  return MarksOut(Vector::InRangeForAny(In(v), low, high));
 }
 Lanes OutOfLineVector::HighNibbles(Lanes v) { return Out(Vector::HighNibbles(In(v))); }
 Lanes OutOfLineVector::LookUp(const NibbleTable& table, Lanes nibbles) {
   return Out(Vector::LookUp(table, In(nibbles)));
 }
-Lanes OutOfLineVector::TopBitFrom(Lanes v, int bit) { return Out(Vector::TopBitFrom(In(v), bit)); }
+MarkLanes OutOfLineVector::Disjoint(Lanes a, Lanes b) { return MarksOut(Vector::Disjoint(In(a), In(b))); }
+MarkLanes OutOfLineVector::HasBit(Lanes v, int bit) { return MarksOut(Vector::HasBit(In(v), bit)); }
 std::uint64_t OutOfLineVector::Mask(Lanes v) { return Vector::Mask(In(v)); }
+std::uint64_t OutOfLineVector::Mask(MarkLanes m) { return Vector::Mask(In(m)); }
 bool OutOfLineVector::Any(Lanes v) { return Vector::Any(In(v)); }
 bool OutOfLineVector::All(Lanes v) { return Vector::All(In(v)); }
+bool OutOfLineVector::Any(MarkLanes m) { return Vector::Any(In(m)); }
+bool OutOfLineVector::All(MarkLanes m) { return Vector::All(In(m)); }
 // NOLINTEND(misc-definitions-in-headers)

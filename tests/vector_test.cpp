@@ -190,7 +190,7 @@ TYPED_TEST(VectorTest, TestsTheTopBitsOfUtf8Bytes) {
   using Register = typename Vector::Register;
   struct Case {
     const char* what;
-    Register (*test)(Register);
+    typename Vector::Marks (*test)(Register);
     unsigned low;
     unsigned high;
   };
@@ -211,7 +211,8 @@ TYPED_TEST(VectorTest, TestsTheTopBitsOfUtf8Bytes) {
 
 // The top four bits of every byte beside far neighbours, and the entry of
 // a table of sixteen distinct bytes, high and low, that each value from 0 to
-// 15 picks in every lane: each vector against the bytes expected there.
+// 15 picks in every lane: each vector against the bytes expected there; and
+// the lanes where two vectors share no bit.
 TYPED_TEST(VectorTest, TakesTheTopHalvesOfBytesAndLooksHalvesUp) {
   using Vector = TypeParam;
   if constexpr (!LooksUpInOneStep<Vector>) {
@@ -238,18 +239,24 @@ TYPED_TEST(VectorTest, TakesTheTopHalvesOfBytesAndLooksHalvesUp) {
       ASSERT_TRUE(lanes_equal(halves, high));
       ASSERT_TRUE(lanes_equal(Vector::LookUp(table, halves), by_high));
       ASSERT_TRUE(lanes_equal(Vector::LookUp(table, Vector::And(v, Vector::Splat(0x0F))), by_low));
+      const std::uint64_t disjoint = Vector::Mask(Vector::Disjoint(v, Vector::Load(by_high.data())));
+      for (std::size_t i = 0; i < Vector::kBytes; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        ASSERT_EQ(Lane(disjoint, i), (byte & table.entries[byte >> 4]) == 0) << "byte " << byte;
+      }
     }
   }
 }
 
-// Each bit of every byte moved to the top, as Mask reads it: a bit of
-// another lane or of the byte's own below it would show there.
-TYPED_TEST(VectorTest, MovesEachBitOfAByteToItsTop) {
+// The bytes with each bit set, as Mask reads them: where a vector moves the
+// bit to the top, a bit of another lane or of the byte's own below it would
+// show there.
+TYPED_TEST(VectorTest, MarksTheBytesWithEachBitSet) {
   using Vector = TypeParam;
   for (const std::string& text : Texts<Vector>()) {
     const typename Vector::Register v = Vector::Load(text.data());
     for (int bit = 0; bit < 8; ++bit) {
-      const std::uint64_t mask = Vector::Mask(Vector::TopBitFrom(v, bit));
+      const std::uint64_t mask = Vector::Mask(Vector::HasBit(v, bit));
       for (std::size_t i = 0; i < Vector::kBytes; ++i) {
         const unsigned byte = static_cast<unsigned char>(text[i]);
         ASSERT_EQ(Lane(mask, i), (byte >> bit & 1) != 0) << "bit " << bit << ", byte " << byte;
@@ -264,7 +271,7 @@ TYPED_TEST(VectorTest, CombinesAnswersLaneByLane) {
     const typename Vector::Register v = Vector::Load(text.data());
     const auto a = Vector::InRange(v, 0x30, 0xB0);
     const auto b = Vector::AtLeast(v, 0x90);
-    const auto mask = [](typename Vector::Register r) { return Vector::Mask(r); };
+    const auto mask = [](typename Vector::Marks m) { return Vector::Mask(m); };
     for (std::size_t i = 0; i < Vector::kBytes; ++i) {
       const unsigned byte = static_cast<unsigned char>(text[i]);
       const bool in_a = byte >= 0x30 && byte <= 0xB0;
@@ -301,7 +308,7 @@ TYPED_TEST(VectorTest, AnswersForTheWholeVector) {
 // they mark any is exact: lane by lane, for every byte and every range, and
 // over the whole vector.
 template <class Vector, class Holds>
-void ExpectExactUpToTheFirst(typename Vector::Register answer, const std::string& text, Holds holds) {
+void ExpectExactUpToTheFirst(typename Vector::Marks answer, const std::string& text, Holds holds) {
   const std::uint64_t mask = Vector::Mask(answer);
   bool any = false;
   for (std::size_t i = 0; i < Vector::kBytes; ++i) {

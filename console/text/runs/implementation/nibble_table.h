@@ -18,6 +18,7 @@ template <class V>
 concept LooksUpInOneStep = requires(const NibbleTable& table, typename V::Register v) {
   V::HighNibbles(v);
   V::LookUp(table, v);
+  V::Disjoint(v, v);
 };
 
 }  // namespace norvale::runs

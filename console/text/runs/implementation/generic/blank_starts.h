@@ -4,12 +4,12 @@
 #include "console/text/runs/implementation/generic/sequence_masks.h"
 
 // The bytes of b that are ASCII blanks.
-[[gnu::always_inline]] inline Register AsciiBlanks(Register b) {
+[[gnu::always_inline]] inline Marks AsciiBlanks(Register b) {
   const auto in = [b](const ByteRange& range) {
     return range.low == range.high ? Vector::Equals(b, range.low) : Vector::InRange(b, range.low, range.high);
   };
   constexpr std::size_t kRanges = sizeof kAsciiBlankRanges / sizeof kAsciiBlankRanges[0];
-  Register blank = in(kAsciiBlankRanges[0]);
+  Marks blank = in(kAsciiBlankRanges[0]);
   for (std::size_t i = 1; i < kRanges; ++i) blank = Vector::Or(blank, in(kAsciiBlankRanges[i]));
   return blank;
 }
@@ -18,15 +18,15 @@
 // (FirstBlankOf): every ASCII blank, and the controls 08, 0E and 0F with
 // them, since 08 to 0F is one test of the bytes' Xor with 08 (three
 // operations on the portable word, where tab to carriage return took seven).
-[[gnu::always_inline]] inline Register AsciiBlankCandidates(Register b) {
+[[gnu::always_inline]] inline Marks AsciiBlankCandidates(Register b) {
   static_assert(BlanksBeginWithin({{0x08, 0x0F}, {0x20, 0x20}, {0x80, 0xFF}}));
   return Vector::Or(Vector::InRangeForAny(b, 0x08, 0x0F), Vector::EqualsForAny(b, 0x20));
 }
 
 // The positions where a blank of two bytes begins, for the bytes b0 and b1
 // that stand there and one place on.
-[[gnu::always_inline]] inline Register TwoByteBlankStarts(Register b0, Register b1) {
-  Register blank = Vector::Splat(0);
+[[gnu::always_inline]] inline Marks TwoByteBlankStarts(Register b0, Register b1) {
+  Marks blank{};
   for (const TwoByteBlank& two : kTwoByteBlanks)
     blank = Vector::Or(blank, Vector::And(Vector::Equals(b0, two.lead), Vector::Equals(b1, two.second)));
   return blank;
@@ -34,10 +34,10 @@
 
 // The positions where a blank of three bytes begins, for the bytes b0, b1
 // and b2 that stand there and one and two places on.
-[[gnu::always_inline]] inline Register ThreeByteBlankStarts(Register b0, Register b1, Register b2) {
-  Register blank = Vector::Splat(0);
+[[gnu::always_inline]] inline Marks ThreeByteBlankStarts(Register b0, Register b1, Register b2) {
+  Marks blank{};
   for (const ThreeByteBlanks& three : kThreeByteBlanks) {
-    const Register lead = Vector::And(Vector::Equals(b0, three.lead), Vector::Equals(b1, three.second));
+    const Marks lead = Vector::And(Vector::Equals(b0, three.lead), Vector::Equals(b1, three.second));
     blank = Vector::Or(blank, Vector::And(lead, Vector::InRange(b2, three.third_low, three.third_high)));
   }
   return blank;
@@ -72,8 +72,8 @@ struct Blanks {
 // alone, for a block where it is the one that matters.
 constexpr int kEveryLead = -1;
 template <int kOnlyLead = kEveryLead>
-[[gnu::always_inline]] inline Register BlankLeadPairs(Register b0, Register b1) {
-  Register pairs = Vector::Splat(0);
+[[gnu::always_inline]] inline Marks BlankLeadPairs(Register b0, Register b1) {
+  Marks pairs{};
   for (std::size_t i = 0; i < kBlankLeadPairs.count; ++i) {
     const BlankLeadPair& pair = kBlankLeadPairs.pairs[i];
     if (kOnlyLead != kEveryLead && pair.lead != kOnlyLead) continue;

@@ -4,6 +4,8 @@
 // generic algorithm builds on.
 
 using Register = Vector::Register;
+// A test's answer: where each byte's test holds (Vector::Marks).
+using Marks = Vector::Marks;
 
 // The bulk paths decide 64 bytes at a time, one bit per byte in a 64-bit
 // mask.
@@ -16,6 +18,10 @@ constexpr std::uint64_t kAllLanes = ~std::uint64_t{0} >> (64 - Vector::kBytes);
 // Whole blocks while the loads of Classify and the look past the block stay
 // within the text.
 inline bool BlockFits(std::size_t at, std::size_t size) { return at + kBlock + Vector::kBytes <= size; }
+// How many blocks from at, one after another, BlockFits.
+inline std::size_t BlocksThatFit(std::size_t at, std::size_t size) {
+  return BlockFits(at, size) ? (size - at - Vector::kBytes) / kBlock : 0;
+}
 
 // The bits, for the 64 bytes from p, of those where test holds. Loads
 // nothing past the block. Every kernel function is inlined into its run, so
@@ -46,14 +52,14 @@ template <class Test>
 // mask a vector where taking one is dear, as in the portable path's word.
 template <class Test>
 [[gnu::always_inline]] inline bool AnyInBlock(const char* p, Test test) {
-  Register any = test(Vector::Load(p));
+  auto any = test(Vector::Load(p));
   for (std::size_t i = Vector::kBytes; i < kBlock; i += Vector::kBytes)
     any = Vector::Or(any, test(Vector::Load(p + i)));
   return Vector::Any(any);
 }
 template <class Test>
 [[gnu::always_inline]] inline bool AllInBlock(const char* p, Test test) {
-  Register all = test(Vector::Load(p));
+  auto all = test(Vector::Load(p));
   for (std::size_t i = Vector::kBytes; i < kBlock; i += Vector::kBytes)
     all = Vector::And(all, test(Vector::Load(p + i)));
   return Vector::All(all);

@@ -5,8 +5,8 @@
 
 // The bytes of b in one of the first kRanges of ranges.
 template <std::size_t kRanges>
-[[gnu::always_inline]] inline Register InRanges(Register b, const ByteRange* ranges) {
-  Register in = Vector::InAsciiRange(b, ranges[0].low, ranges[0].high);
+[[gnu::always_inline]] inline Marks InRanges(Register b, const ByteRange* ranges) {
+  Marks in = Vector::InAsciiRange(b, ranges[0].low, ranges[0].high);
   for (std::size_t i = 1; i < kRanges; ++i)
     in = Vector::Or(in, Vector::InAsciiRange(b, ranges[i].low, ranges[i].high));
   return in;

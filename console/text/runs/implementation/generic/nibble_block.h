@@ -17,32 +17,32 @@ template <class V>
   return V::And(V::LookUp(high, high_nibbles), V::LookUp(low, low_nibbles));
 }
 
-// Not 0 where a blank past ASCII begins, for the halves of the bytes there
-// and one and two places on (kBlankNibbleTables).
+// The bytes where no blank past ASCII begins, for the halves of the bytes
+// there and one and two places on (kBlankNibbleTables): where the six
+// entries they pick, joined by And, are 0.
 template <class V>
-[[gnu::always_inline]] inline typename V::Register BlanksPastAsciiByNibbles(
+[[gnu::always_inline]] inline typename V::Marks NoBlankPastAsciiByNibbles(
     typename V::Register high0, typename V::Register low0, typename V::Register high1,
     typename V::Register low1, typename V::Register high2, typename V::Register low2) {
   const BlankNibbleTables& blanks = kBlankNibbleTables;
-  return V::And(V::And(LookUpHalves<V>(blanks.first_high, blanks.first_low, high0, low0),
-                       LookUpHalves<V>(blanks.second_high, blanks.second_low, high1, low1)),
-                LookUpHalves<V>(blanks.third_high, blanks.third_low, high2, low2));
+  return V::Disjoint(V::And(LookUpHalves<V>(blanks.first_high, blanks.first_low, high0, low0),
+                            LookUpHalves<V>(blanks.second_high, blanks.second_low, high1, low1)),
+                     LookUpHalves<V>(blanks.third_high, blanks.third_low, high2, low2));
 }
 
 // Whether a blank past ASCII begins in the block from p.
 template <class V>
 [[gnu::always_inline]] inline bool BlankPastAsciiInByNibbles(const char* p) {
   const typename V::Register low_half = V::Splat(0x0F);
-  typename V::Register none = V::Splat(0xFF);
-  for (std::size_t i = 0; i < kBlock; i += V::kBytes) {
+  const auto no_blank_at = [p, low_half](std::size_t i) {
     const typename V::Register b0 = V::Load(p + i);
     const typename V::Register b1 = V::Load(p + i + 1);
     const typename V::Register b2 = V::Load(p + i + 2);
-    const typename V::Register blank =
-        BlanksPastAsciiByNibbles<V>(V::HighNibbles(b0), V::And(b0, low_half), V::HighNibbles(b1),
-                                    V::And(b1, low_half), V::HighNibbles(b2), V::And(b2, low_half));
-    none = V::And(none, V::Equals(blank, 0));
-  }
+    return NoBlankPastAsciiByNibbles<V>(V::HighNibbles(b0), V::And(b0, low_half), V::HighNibbles(b1),
+                                        V::And(b1, low_half), V::HighNibbles(b2), V::And(b2, low_half));
+  };
+  typename V::Marks none = no_blank_at(0);
+  for (std::size_t i = V::kBytes; i < kBlock; i += V::kBytes) none = V::And(none, no_blank_at(i));
   return !V::All(none);
 }
 
@@ -72,22 +72,22 @@ template <class V>
     // A lead that fits its next byte has that continuation byte; one of
     // three bytes or more asks for another after it, one of four a third.
     const LeadNibbleTables& leads = kLeadNibbleTables;
-    const typename V::Register lead = V::And(LookUpHalves<V>(leads.lead_high, leads.lead_low, high0, low0),
-                                             V::LookUp(leads.next_high, high1));
+    const typename V::Marks no_lead = V::Disjoint(
+        LookUpHalves<V>(leads.lead_high, leads.lead_low, high0, low0), V::LookUp(leads.next_high, high1));
     // A lead that fits has its top two bits set; from E0 its bit 5 too, from
-    // F0 its bit 4 as well. Their masks read the top bits alone.
-    const typename V::Register from_e0 = V::TopBitFrom(b0, 5);
-    const typename V::Register from_f0 = V::And(from_e0, V::TopBitFrom(b0, 4));
-    const typename V::Register cut = V::Or(V::AndNot(V::ContinuationBytes(b2), from_e0),
-                                           V::AndNot(V::ContinuationBytes(V::Load(p + i + 3)), from_f0));
-    const typename V::Register broken = V::Or(V::Equals(lead, 0), cut);
+    // F0 its bit 4 as well, which HasBit reads.
+    const typename V::Marks from_e0 = V::HasBit(b0, 5);
+    const typename V::Marks from_f0 = V::And(from_e0, V::HasBit(b0, 4));
+    const typename V::Marks cut = V::Or(V::AndNot(V::ContinuationBytes(b2), from_e0),
+                                        V::AndNot(V::ContinuationBytes(V::Load(p + i + 3)), from_f0));
+    const typename V::Marks broken = V::Or(no_lead, cut);
     not_whole |= V::Mask(broken) << i;
     three_or_four |= V::Mask(V::AndNot(broken, from_e0)) << i;
     four |= V::Mask(V::AndNot(broken, from_f0)) << i;
-    const typename V::Register blank = BlanksPastAsciiByNibbles<V>(high0, low0, high1, V::And(b1, low_half),
-                                                                   V::HighNibbles(b2), V::And(b2, low_half));
-    const typename V::Register ascii_blank = V::Same(V::LookUp(kAsciiBlanksByLowNibble, low0), b0);
-    not_blanks |= V::Mask(V::AndNot(ascii_blank, V::Equals(blank, 0))) << i;
+    const typename V::Marks no_blank = NoBlankPastAsciiByNibbles<V>(high0, low0, high1, V::And(b1, low_half),
+                                                                    V::HighNibbles(b2), V::And(b2, low_half));
+    const typename V::Marks ascii_blank = V::Same(V::LookUp(kAsciiBlanksByLowNibble, low0), b0);
+    not_blanks |= V::Mask(V::AndNot(ascii_blank, no_blank)) << i;
   }
   return {AskedByNested(~not_whole, three_or_four, four, carried), ~not_blanks};
 }

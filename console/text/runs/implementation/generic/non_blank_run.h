@@ -31,11 +31,16 @@ struct DecidedRun {
 // Blocks from at that the cheaper paths did not take, each decided in one
 // pass, until a blank or after `most` of them, when the cheaper paths are
 // tried again. A loop of its own, whose many constants stay in registers
-// across its blocks and out of the cheaper paths' loop.
+// across its blocks and out of the cheaper paths' loop; its count of blocks
+// made once and the later bytes of sequences summed, for the fewest
+// instructions a block besides the pass.
 [[gnu::noinline]] inline DecidedRun DecideBlocks(const char* text, std::size_t at, std::size_t size,
                                                  std::size_t characters, std::uint64_t carried,
                                                  std::size_t most) {
-  for (std::size_t n = 0; n < most && BlockFits(at, size); ++n, at += kBlock) {
+  const std::size_t fit = BlocksThatFit(at, size);
+  const std::size_t blocks = fit < most ? fit : most;
+  std::size_t later = 0;  // bytes of the blocks passed that are not a character's first
+  for (std::size_t n = 0; n < blocks; ++n, at += kBlock) {
     const char* p = text + at;
     const DecidedBlock decided = DecideAnyBlock(p, carried);
     const std::uint64_t may_begin = decided.may_begin_blank;
@@ -45,11 +50,14 @@ struct DecidedRun {
     } else if (may_begin != 0) {
       end = FirstBlankOf(p, may_begin);
     }
-    if (end < kBlock) return {at + end, characters + end - Count(decided.tails.here & Below(end)), 0, true};
-    characters += kBlock - Count(decided.tails.here);
+    if (end < kBlock) {
+      characters += n * kBlock - later;
+      return {at + end, characters + end - Count(decided.tails.here & Below(end)), 0, true};
+    }
+    later += Count(decided.tails.here);
     carried = decided.tails.beyond;
   }
-  return {at, characters, carried, false};
+  return {at, characters + blocks * kBlock - later, carried, false};
 }
 
 inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
@@ -59,7 +67,7 @@ inline CharacterRun NonBlankRunOf(const char* text, std::size_t size) {
   WellFormedTries well_formed_tries;
   while (BlockFits(at, size)) {
     const char* p = text + at;
-    const std::size_t blocks = (size - at - Vector::kBytes) / kBlock;  // as many as fit whole
+    const std::size_t blocks = BlocksThatFit(at, size);
     std::size_t continuations = 0;
     if (const std::size_t taken = well_formed_tries.Take(p, at == 0, carried, blocks, continuations)) {
       characters += taken * kBlock - continuations;

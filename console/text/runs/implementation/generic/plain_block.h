@@ -13,7 +13,7 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xE3}}));
 // Without them every byte is a character of its own: ASCII, or malformed
 // bytes that each stand alone.
 static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC2, 0xF4}}));
-[[gnu::always_inline]] inline Register BlankOrLead(Register b) {
+[[gnu::always_inline]] inline Marks BlankOrLead(Register b) {
   return Vector::Or(Vector::InRange(b, 0x00, 0x20), Vector::InRange(b, 0xC2, 0xF4));
 }
 

@@ -11,11 +11,11 @@
 // continuation byte, as a whole sequence's is. There from A0 is its bit 5,
 // from 90 its bit 5 or 4, and the lead's bit 4 tells F0 and F4 from E0 and
 // ED: one bound for the four leads, where each took its own comparison.
-[[gnu::always_inline]] inline Register NarrowFirstFails(Register b0, Register b1) {
-  const Register from_bound = Vector::Or(Vector::TopBitFrom(b1, 5),
-                                         Vector::And(Vector::TopBitFrom(b0, 4), Vector::TopBitFrom(b1, 4)));
-  const Register from_bound_only = Vector::Equals(Vector::And(b0, Vector::Splat(0xEF)), 0xE0);  // E0, F0
-  const Register below_bound_only = Vector::Or(Vector::Equals(b0, 0xED), Vector::Equals(b0, 0xF4));
+[[gnu::always_inline]] inline Marks NarrowFirstFails(Register b0, Register b1) {
+  const Marks from_bound =
+      Vector::Or(Vector::HasBit(b1, 5), Vector::And(Vector::HasBit(b0, 4), Vector::HasBit(b1, 4)));
+  const Marks from_bound_only = Vector::Equals(Vector::And(b0, Vector::Splat(0xEF)), 0xE0);  // E0, F0
+  const Marks below_bound_only = Vector::Or(Vector::Equals(b0, 0xED), Vector::Equals(b0, 0xF4));
   return Vector::Or(Vector::AndNot(from_bound, from_bound_only), Vector::And(below_bound_only, from_bound));
 }
 
@@ -46,7 +46,7 @@ struct DecidedBlock {
   std::uint64_t from_f0 = 0;
   std::uint64_t may_begin = 0;
   const auto blanks_at = [&](std::size_t i, Register b0, Register b1) {
-    Register blank{};
+    Marks blank{};
     if constexpr (kBlankStartsInPass) {
       blank = Vector::Or(Vector::Or(AsciiBlanks(b0), TwoByteBlankStarts(b0, b1)),
                          ThreeByteBlankStarts(b0, b1, Vector::Load(p + i + 2)));
@@ -61,9 +61,9 @@ struct DecidedBlock {
     continuations |= Vector::Mask(Vector::ContinuationBytes(b0)) << i;
     leads |= Vector::Mask(Vector::AndNot(NarrowFirstFails(b0, b1), Vector::InRange(b0, 0xC2, 0xF4))) << i;
     // Read at leads alone, C2 to F4: from E0 is bit 5, from F0 bits 5 and 4.
-    const Register from_e0_lead = Vector::TopBitFrom(b0, 5);
+    const Marks from_e0_lead = Vector::HasBit(b0, 5);
     from_e0 |= Vector::Mask(from_e0_lead) << i;
-    from_f0 |= Vector::Mask(Vector::And(from_e0_lead, Vector::TopBitFrom(b0, 4))) << i;
+    from_f0 |= Vector::Mask(Vector::And(from_e0_lead, Vector::HasBit(b0, 4))) << i;
     if constexpr (!kBlankStartsInPass) blanks_at(i, b0, b1);
   }
   // The blanks' many constants in a loop of their own, where the vectors

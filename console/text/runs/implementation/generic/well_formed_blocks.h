@@ -36,7 +36,7 @@ static_assert(BlanksBeginWithin({{0x00, 0x20}, {0xC0, 0xC2}, {0xE0, 0xFF}}));
 // more (on the portable word four operations against seventeen). The three-
 // and four-byte blocks leave C3 out with them, which costs a block of both
 // Latin-1 and longer characters this path.
-[[gnu::always_inline]] inline Register C0ToC3OrE0ToE3(Register b) {
+[[gnu::always_inline]] inline Marks C0ToC3OrE0ToE3(Register b) {
   return Vector::EqualsForAny(Vector::And(b, Vector::Splat(0xDC)), 0xC0);
 }
 
@@ -51,7 +51,7 @@ template <unsigned char kLead>
   if (!AnyInBlock(p, [](Register b) { return Vector::EqualsForAny(b, kLead); })) return false;
   constexpr ThreeByteBlanks kOnly = OnlyThreeByteBlankOf(kLead);
   if constexpr (kOnly.lead == kLead) {
-    Register found = Vector::Splat(0);
+    Marks found{};
     for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
       const Register differs =
           Vector::Or(Vector::Xor(Vector::Load(p + i), Vector::Splat(kOnly.lead)),
@@ -84,7 +84,7 @@ template <unsigned char kLead>
   if constexpr (LooksUpInOneStep<Vector>) {
     return BlankPastAsciiInByNibbles<Vector>(p);
   } else if constexpr (kBlankStartsInPass) {
-    Register blanks = Vector::Splat(0);
+    Marks blanks{};
     for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
       blanks = Vector::Or(blanks, ThreeByteBlankStarts(Vector::Load(p + i), Vector::Load(p + i + 1),
                                                        Vector::Load(p + i + 2)));
@@ -103,15 +103,15 @@ template <unsigned char kLead>
 // scripts (E0), kana and the CJK punctuation (E3) and the quotation marks
 // (E2) take it in most blocks.
 [[gnu::always_inline]] inline bool SetAsideLeadsFailInPlace(const char* p) {
-  Register fails = Vector::Splat(0);
-  Register blank_leads = Vector::Splat(0);
+  Marks fails{};
+  Marks blank_leads{};
   for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
     const Register b0 = Vector::Load(p + i);
     const Register b1 = Vector::Load(p + i + 1);
     // Both tests mark every lane where they hold, so their And marks every
     // lane where both do, and perhaps one after a lane where one does: a
     // block taken the slower way.
-    const Register e0 = Vector::And(Vector::EqualsForAny(b0, 0xE0), Vector::InRangeForAny(b1, 0x80, 0x9F));
+    const Marks e0 = Vector::And(Vector::EqualsForAny(b0, 0xE0), Vector::InRangeForAny(b1, 0x80, 0x9F));
     fails = Vector::Or(fails, Vector::Or(Vector::InRangeForAny(b0, 0xC0, 0xC3), e0));
     blank_leads = Vector::Or(blank_leads, Vector::InRangeForAny(b0, 0xE1, 0xE3));
   }
@@ -131,8 +131,8 @@ template <unsigned char kLead>
 
 // SetAsideLeadsFail out of line, so that the steps keep their registers;
 // in place for a vector of a whole block, whose one step a block holds few
-// values, and whose registers a call would spill (Thai words 2.61 times
-// `cat` against 2.45 in place: docs/performance.md, "AVX-512BW").
+// values, and whose registers a call would spill (docs/performance.md,
+// "AVX-512BW").
 [[gnu::always_inline]] inline bool SetAsideLeadsFail(const char* p) {
   if constexpr (Vector::kBytes >= kBlock) return SetAsideLeadsFailInPlace(p);
   return SetAsideLeadsFailOutOfLine(p);
@@ -183,18 +183,18 @@ template <int kLongest>
       until_sum = kBlocksPerSum - 1;
     }
     const Register before = total;  // kept for a block that is not taken
-    Register wrong = Vector::Splat(0);
-    Register set_aside = Vector::Splat(0);
+    Marks wrong{};
+    Marks set_aside{};
 #pragma GCC unroll kWellFormedStepsUnrolled
     for (std::size_t i = 0; i < kBlock; i += Vector::kBytes) {
       const Register b = Vector::Load(p + i);
       const Register one_back = Vector::Load(p + i - 1);
-      const Register continuation = Vector::ContinuationBytes(b);
+      const Marks continuation = Vector::ContinuationBytes(b);
       // The bytes ruled out, which only the block's yes or no asks for:
       // by the tests for that alone, cheaper on the portable word; an Or of
       // them, or with exact tests, answers exactly whether any lane is marked.
-      Register asked{};
-      Register special{};
+      Marks asked{};
+      Marks special{};
       if constexpr (kLongest == 2) {
         // Only C3 to DF ask: a continuation byte after any other lead is
         // unasked, and a lead that none follows is a character of its own,

@@ -12,6 +12,7 @@ namespace norvale::runs::portable {
 // clearing them costs an instruction that And, Or and Mask do not need.
 struct Vector {
   using Register = std::uint64_t;
+  using Marks = Register;  // a test's answer, in each lane's high bit
   static constexpr std::size_t kBytes = 8;
 
   [[gnu::always_inline]] static Register Load(const char* p) {
@@ -22,11 +23,9 @@ struct Vector {
   }
   // kOnes times a byte repeats it in every lane.
   [[gnu::always_inline]] static Register Splat(unsigned char c) { return kOnes * c; }
-  [[gnu::always_inline]] static Register Equals(Register v, unsigned char c) {
-    return ZeroLanes(v ^ Splat(c));
-  }
+  [[gnu::always_inline]] static Marks Equals(Register v, unsigned char c) { return ZeroLanes(v ^ Splat(c)); }
   // The bytes where a and b agree.
-  [[gnu::always_inline]] static Register Same(Register a, Register b) { return ZeroLanes(a ^ b); }
+  [[gnu::always_inline]] static Marks Same(Register a, Register b) { return ZeroLanes(a ^ b); }
   [[gnu::always_inline]] static Register Or(Register a, Register b) { return a | b; }
   [[gnu::always_inline]] static Register And(Register a, Register b) { return a & b; }
   [[gnu::always_inline]] static Register Xor(Register a, Register b) { return a ^ b; }
@@ -39,7 +38,7 @@ struct Vector {
   }
   // One more in each lane of count where matches holds. The callers sum
   // the lanes before any reaches 256, so a plain sum never leaves a lane.
-  [[gnu::always_inline]] static Register AddOnes(Register count, Register matches) {
+  [[gnu::always_inline]] static Register AddOnes(Register count, Marks matches) {
     return count + ((matches >> 7) & kOnes);
   }
   // The sum of the bytes as unsigned numbers: pairs in 16-bit lanes, then
@@ -51,7 +50,7 @@ struct Vector {
   }
   // The bytes of v from low to high, round past 0xFF to 0x00 where high is
   // below low; fewer than all 256.
-  [[gnu::always_inline]] static Register InRange(Register v, unsigned char low, unsigned char high) {
+  [[gnu::always_inline]] static Marks InRange(Register v, unsigned char low, unsigned char high) {
     if (low == high) return Equals(v, low);
     if (high == 0xFF) return AtLeast(v, low);
     if (low == 0) return ~AtLeast(v, static_cast<unsigned char>(high + 1));
@@ -69,7 +68,7 @@ struct Vector {
   // its high bit is clear and of its low seven bits' sums with 0x80 - low
   // and with 0x7F - high only the first has the high bit. The second's
   // implies the first's, so their Xor says it.
-  [[gnu::always_inline]] static Register InAsciiRange(Register v, unsigned char low, unsigned char high) {
+  [[gnu::always_inline]] static Marks InAsciiRange(Register v, unsigned char low, unsigned char high) {
     const Register low_bits = v & kLow7;
     return ~v & ((low_bits + Splat(static_cast<unsigned char>(0x80 - low))) ^
                  (low_bits + Splat(static_cast<unsigned char>(0x7F - high))));
@@ -77,7 +76,7 @@ struct Vector {
   // The bytes of v at least low. 0x80 - (low & 0x7F) added to the low
   // seven bits of a lane sets its high bit exactly when they are at least
   // low's, and no sum passes 0xFF; the lane's own high bit decides the rest.
-  [[gnu::always_inline]] static Register AtLeast(Register v, unsigned char low) {
+  [[gnu::always_inline]] static Marks AtLeast(Register v, unsigned char low) {
     if (low == 0x80) return v;
     return low < 0x80 ? v | LowBitsAtLeast(v, low) : v & LowBitsAtLeast(v, low);
   }
@@ -86,24 +85,25 @@ struct Vector {
   // crosses into the next lane lands below it. A continuation byte,
   // 10xxxxxx, has bit 7 and not bit 6; from C0 both are set. No constant,
   // where AtLeast and InRange add and mask with two.
-  [[gnu::always_inline]] static Register ContinuationBytes(Register v) { return v & ~(v << 1); }
-  [[gnu::always_inline]] static Register AtLeastC0(Register v) { return v & (v << 1); }
-  // Each byte's bit `bit` moved to its top by the same shift; the bits
-  // that cross into the next lane land below its top.
-  [[gnu::always_inline]] static Register TopBitFrom(Register v, int bit) { return v << (7 - bit); }
+  [[gnu::always_inline]] static Marks ContinuationBytes(Register v) { return v & ~(v << 1); }
+  [[gnu::always_inline]] static Marks AtLeastC0(Register v) { return v & (v << 1); }
+  // The bytes whose bit `bit` is set: each byte's bit moved to its top by
+  // the same shift; the bits that cross into the next lane land below its
+  // top.
+  [[gnu::always_inline]] static Marks HasBit(Register v, int bit) { return v << (7 - bit); }
   // Equals and InRange for a block's yes or no alone, or for positions to
   // be decided after: every lane that holds is marked, and no lane before
   // the first that does, so whether any is marked is exact; a lane after it
   // may be marked too. Three or four operations where Equals takes five,
   // and a range from 0, or round past 0xFF, whose high end is below 0x7F:
   // two fewer.
-  [[gnu::always_inline]] static Register EqualsForAny(Register v, unsigned char c) {
+  [[gnu::always_inline]] static Marks EqualsForAny(Register v, unsigned char c) {
     return BelowAfterXorForAny(v, c, 1);
   }
   // Where low is a multiple of a power of two at least the range's size,
   // a byte x is in the range exactly where x ^ low is below that size, and
   // the Xor moves no bit across lanes.
-  [[gnu::always_inline]] static Register InRangeForAny(Register v, unsigned char low, unsigned char high) {
+  [[gnu::always_inline]] static Marks InRangeForAny(Register v, unsigned char low, unsigned char high) {
     if (low == high) return EqualsForAny(v, low);
     if (high < 0x7F && low == 0) return BelowForAny(v, static_cast<unsigned char>(high + 1));
     const auto size = static_cast<unsigned>((high - low + 1) & 0xFF);
