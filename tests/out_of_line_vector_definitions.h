@@ -6,31 +6,19 @@
 
 namespace {
 
-Vector::Register In(const Lanes& v) {
-  static_assert(sizeof(Vector::Register) == sizeof v.bytes);
-  Vector::Register r;
-  __builtin_memcpy(&r, v.bytes, sizeof r);
-  return r;
+// The bytes of from as a value of To, of the same size.
+template <class To, class From>
+To Retyped(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to{};
+  __builtin_memcpy(&to, &from, sizeof to);
+  return to;
 }
 
-Lanes Out(Vector::Register v) {
-  Lanes lanes{};
-  __builtin_memcpy(lanes.bytes, &v, sizeof lanes.bytes);
-  return lanes;
-}
-
-Vector::Marks In(const MarkLanes& m) {
-  static_assert(sizeof(Vector::Marks) == sizeof m.bytes);
-  Vector::Marks r{};
-  __builtin_memcpy(&r, m.bytes, sizeof r);
-  return r;
-}
-
-MarkLanes MarksOut(Vector::Marks m) {
-  MarkLanes lanes{};
-  __builtin_memcpy(lanes.bytes, &m, sizeof lanes.bytes);
-  return lanes;
-}
+Vector::Register In(const Lanes& v) { return Retyped<Vector::Register>(v); }
+Vector::Marks In(const MarkLanes& m) { return Retyped<Vector::Marks>(m); }
+Lanes Out(Vector::Register v) { return Retyped<Lanes>(v); }
+MarkLanes MarksOut(Vector::Marks m) { return Retyped<MarkLanes>(m); }
 
 }  // namespace
 
