@@ -6,19 +6,12 @@
 
 namespace {
 
-// The bytes of from as a value of To, of the same size.
-template <class To, class From>
-To Retyped(const From& from) {
-  static_assert(sizeof(To) == sizeof(From));
-  To to{};
-  __builtin_memcpy(&to, &from, sizeof to);
-  return to;
-}
-
-Vector::Register In(const Lanes& v) { return Retyped<Vector::Register>(v); }
-Vector::Marks In(const MarkLanes& m) { return Retyped<Vector::Marks>(m); }
-Lanes Out(Vector::Register v) { return Retyped<Lanes>(v); }
-MarkLanes MarksOut(Vector::Marks m) { return Retyped<MarkLanes>(m); }
+// The builtin, not std::bit_cast, whose instances would be functions shared
+// with every other object (tests/own_symbols.py).
+Vector::Register In(const Lanes& v) { return __builtin_bit_cast(Vector::Register, v); }
+Vector::Marks In(const MarkLanes& m) { return __builtin_bit_cast(Vector::Marks, m); }
+Lanes Out(Vector::Register v) { return __builtin_bit_cast(Lanes, v); }
+MarkLanes MarksOut(Vector::Marks m) { return __builtin_bit_cast(MarkLanes, m); }
 
 }  // namespace
 
